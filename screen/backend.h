@@ -1,0 +1,37 @@
+#pragma once
+// The platform behind the screen services: present the canvas, hand over window events,
+// and let time pass. The SDL window and the headless test backend implement it.
+#include <functional>
+#include <optional>
+
+#include "screen/canvas.h"
+
+namespace tessaro {
+
+struct Event {
+    enum class Type { Press, Key, F10, Close, Expose };
+    Type type = Type::Close;
+    int x = 0, y = 0;  // Press: canvas pixels
+    char key = 0;      // Key: the character queued
+    static Event press(int x, int y) { return {Type::Press, x, y, 0}; }
+    static Event keyPress(char k) { return {Type::Key, 0, 0, k}; }
+    static Event f10() { return {Type::F10, 0, 0, 0}; }
+    static Event close() { return {Type::Close, 0, 0, 0}; }
+    static Event expose() { return {Type::Expose, 0, 0, 0}; }
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Shows the canvas; called only when it changed since the last call (or on Expose).
+    virtual void present(const Canvas& canvas) = 0;
+    // The next window event; waits up to timeoutMs (-1: for ever). nullopt on timeout.
+    virtual std::optional<Event> waitEvent(int timeoutMs) = 0;
+    // Lets ms milliseconds pass without spinning, handing every event that arrives
+    // meanwhile to onEvent.
+    virtual void pause(int ms, const std::function<void(const Event&)>& onEvent) = 0;
+    // The key queue is full: a warning beep.
+    virtual void beep() {}
+};
+
+}  // namespace tessaro

@@ -1,0 +1,40 @@
+#include "screen/headless.h"
+
+namespace tessaro {
+
+std::optional<Event> HeadlessBackend::waitEvent(int) {
+    ++waits_;
+    if (!script_.empty()) {
+        Event ev = script_.front();
+        script_.pop_front();
+        return ev;
+    }
+    if (driver_ && screen_)
+        if (auto ev = driver_(*screen_)) return ev;
+    return Event::close();  // input ran out: as if the window closed
+}
+
+void HeadlessBackend::pause(int ms, const std::function<void(const Event&)>&) {
+    // Virtual time: nothing is waited for and no scripted input is taken.
+    pauses_.push_back(ms / 10);
+    clockMs_ += ms;
+}
+
+HeadlessScreen::HeadlessScreen()
+    : screen_(std::make_unique<Screen>(backend, GlyphCache::shared())) {
+    backend.attach(screen_.get());
+    installScreen(screen_.get());
+}
+
+HeadlessScreen::~HeadlessScreen() { installScreen(nullptr); }
+
+bool HeadlessScreen::run(const std::function<void()>& body) {
+    try {
+        body();
+        return false;
+    } catch (const ProgramExit&) {
+        return true;
+    }
+}
+
+}  // namespace tessaro

@@ -1,0 +1,69 @@
+#pragma once
+// A backend with no window, for tests: scripted clicks, keys and F10, an optional driver
+// that sees the screen at every wait and returns the next action, and a virtual clock
+// that records every pause. When input runs out it behaves as a closed window.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "screen/backend.h"
+#include "screen/services.h"
+
+namespace tessaro {
+
+class HeadlessBackend : public Backend {
+public:
+    using Driver = std::function<std::optional<Event>(const Screen&)>;
+
+    void present(const Canvas&) override { ++presents_; }
+    std::optional<Event> waitEvent(int timeoutMs) override;
+    void pause(int ms, const std::function<void(const Event&)>& onEvent) override;
+    void beep() override { ++beeps_; }
+
+    void push(Event ev) { script_.push_back(ev); }
+    void click(int x, int y) { push(Event::press(x, y)); }
+    void key(char k) { push(Event::keyPress(k)); }
+    void script(std::initializer_list<Event> evs) { script_.insert(script_.end(), evs); }
+    // Runs when the script is empty; returning nullopt closes the window.
+    void setDriver(Driver d) { driver_ = std::move(d); }
+    // Needed by the driver to see the screen; set by HeadlessScreen.
+    void attach(const Screen* s) { screen_ = s; }
+
+    // Every pause asked for, in 10 ms units, in order.
+    const std::vector<int>& pauses() const { return pauses_; }
+    void clearPauses() { pauses_.clear(); }
+    long long clockMs() const { return clockMs_; }
+    int waits() const { return waits_; }
+    int presents() const { return presents_; }
+    int beeps() const { return beeps_; }
+    std::size_t scriptLeft() const { return script_.size(); }
+
+private:
+    std::deque<Event> script_;
+    Driver driver_;
+    const Screen* screen_ = nullptr;
+    std::vector<int> pauses_;
+    long long clockMs_ = 0;
+    int waits_ = 0, presents_ = 0, beeps_ = 0;
+};
+
+// A headless backend and a screen on it, installed for its lifetime.
+class HeadlessScreen {
+public:
+    HeadlessScreen();
+    ~HeadlessScreen();
+    HeadlessBackend backend;
+    Screen& screen() { return *screen_; }
+    Canvas& canvas() { return screen_->canvas; }
+
+    // Runs `body` until it returns or ProgramExit ends it (the script ran out); true when
+    // ProgramExit ended it.
+    bool run(const std::function<void()>& body);
+
+private:
+    std::unique_ptr<Screen> screen_;
+};
+
+}  // namespace tessaro

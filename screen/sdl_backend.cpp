@@ -1,0 +1,147 @@
+#include "screen/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace tessaro {
+
+struct SdlBackend::Impl {
+    GlyphCache& glyphs;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(kCanvasWidth * kCanvasHeight);
+    bool composed = false;
+
+    explicit Impl(GlyphCache& g) : glyphs(g) {}
+
+    ~Impl() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    // Whole-number scale while the window holds the canvas at least once; smaller windows
+    // scale down with the aspect ratio kept.
+    void fitScale() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_RenderSetIntegerScale(renderer, w >= kCanvasWidth && h >= kCanvasHeight ? SDL_TRUE : SDL_FALSE);
+        SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
+    }
+
+    void show() {
+        SDL_UpdateTexture(texture, nullptr, frame.data(), kCanvasWidth * 4);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    }
+
+    // The window event as the services see it, or nullopt for events they ignore.
+    std::optional<Event> translate(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+            return Event::close();
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return Event::close();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                fitScale();
+                return Event::expose();
+            }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) return Event::expose();
+            return std::nullopt;
+        case SDL_MOUSEBUTTONDOWN:
+            // The renderer's logical size maps the press to canvas pixels already.
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            if (e.button.x < 0 || e.button.x >= kCanvasWidth || e.button.y < 0 || e.button.y >= kCanvasHeight)
+                return std::nullopt;
+            return Event::press(e.button.x, e.button.y);
+        case SDL_TEXTINPUT: {
+            const auto ch = static_cast<unsigned char>(e.text.text[0]);
+            if (ch >= 0x20 && ch < 0x7F && e.text.text[1] == 0) return Event::keyPress(static_cast<char>(ch));
+            return std::nullopt;
+        }
+        case SDL_KEYDOWN:
+            switch (e.key.keysym.sym) {
+            case SDLK_F10: return Event::f10();
+            case SDLK_RETURN: case SDLK_KP_ENTER: return Event::keyPress('\r');
+            case SDLK_BACKSPACE: return Event::keyPress('\b');
+            case SDLK_TAB: return Event::keyPress('\t');
+            case SDLK_ESCAPE: return Event::keyPress('\x1b');
+            case SDLK_DELETE: return Event::keyPress('\x7f');
+            case SDLK_RIGHT: return Event::keyPress('\x1c');
+            case SDLK_LEFT: return Event::keyPress('\x1d');
+            case SDLK_UP: return Event::keyPress('\x1e');
+            case SDLK_DOWN: return Event::keyPress('\x1f');
+            default: return std::nullopt;
+            }
+        default:
+            return std::nullopt;
+        }
+    }
+};
+
+SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std::make_unique<Impl>(glyphs)) {
+    // The window surface straight from the software renderer: under X servers without
+    // GPUs the OpenGL path costs threads and a slow first frame for a 640 x 432 canvas.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw DisplayError(std::string("cannot open the display (") + SDL_GetError() +
+                           "): run it inside a graphical session, or set DISPLAY");
+    impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE);
+    if (!impl_->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
+    if (!impl_->renderer) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
+    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       kCanvasWidth, kCanvasHeight);
+    if (!impl_->texture) throw DisplayError(std::string("cannot make the canvas: ") + SDL_GetError());
+    impl_->fitScale();
+    SDL_StartTextInput();
+}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::present(const Canvas& canvas) {
+    compose(canvas, impl_->glyphs, impl_->frame.data());
+    for (auto& p : impl_->frame) p |= 0xFF000000u;
+    impl_->show();
+}
+
+std::optional<Event> SdlBackend::waitEvent(int timeoutMs) {
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(timeoutMs < 0 ? 0 : timeoutMs);
+    for (;;) {
+        SDL_Event e;
+        int got;
+        if (timeoutMs < 0) {
+            got = SDL_WaitEvent(&e);
+        } else {
+            const Uint64 now = SDL_GetTicks64();
+            if (now >= deadline) got = SDL_PollEvent(&e);
+            else got = SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now));
+        }
+        if (!got) {
+            if (timeoutMs < 0) continue;
+            return std::nullopt;
+        }
+        if (auto ev = impl_->translate(e)) return ev;
+        if (timeoutMs >= 0 && SDL_GetTicks64() >= deadline) return std::nullopt;
+    }
+}
+
+void SdlBackend::pause(int ms, const std::function<void(const Event&)>& onEvent) {
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(ms);
+    for (Uint64 now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now)))
+            if (auto ev = impl_->translate(e)) onEvent(*ev);
+    }
+}
+
+}  // namespace tessaro

@@ -1,0 +1,30 @@
+#pragma once
+// The window: SDL2 presents the composed canvas and delivers the window's events.
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "screen/backend.h"
+#include "screen/glyphs.h"
+
+namespace tessaro {
+
+// No display could be opened; the message says what to check.
+struct DisplayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend(const std::string& title, GlyphCache& glyphs);
+    ~SdlBackend() override;
+    void present(const Canvas& canvas) override;
+    std::optional<Event> waitEvent(int timeoutMs) override;
+    void pause(int ms, const std::function<void(const Event&)>& onEvent) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tessaro

@@ -1,0 +1,216 @@
+#include "screen/services.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+#include "screen/numbers.h"
+
+namespace tessaro {
+
+namespace {
+
+Screen* installed = nullptr;
+
+std::string wholeText(double n) {
+    char buf[64];
+    if (n == std::floor(n) && std::fabs(n) < 1e18)
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
+    else
+        std::snprintf(buf, sizeof buf, "%.6g", n);
+    return buf;
+}
+
+std::string itemText(const PrintItem& item) {
+    return item.isNumber() ? numberText(item.number()) : item.string();
+}
+
+}  // namespace
+
+std::string numberText(double n) {
+    return (n < 0 ? "-" : " ") + wholeText(std::fabs(n));
+}
+
+std::string formatText(std::string_view format, std::initializer_list<PrintItem> items) {
+    std::string out;
+    auto next = items.begin();
+    for (std::size_t i = 0; i < format.size();) {
+        if (format[i] == '#') {
+            std::size_t width = 0;
+            while (i < format.size() && format[i] == '#') { ++width; ++i; }
+            if (next == items.end()) continue;
+            const PrintItem& item = *next++;
+            if (!item.isNumber()) { out += item.string(); continue; }
+            const double v = static_cast<double>(toWhole(item.number()));
+            const std::string digits = wholeText(v);
+            // A number wider than its field is shown whole, marked with "%".
+            if (digits.size() > width) out += "%" + numberText(v);
+            else out += std::string(width - digits.size(), ' ') + digits;
+        } else if (format[i] == '@') {
+            ++i;
+            if (next != items.end()) out += itemText(*next++);
+        } else {
+            out.push_back(format[i++]);
+        }
+    }
+    return out;
+}
+
+Screen::Screen(Backend& b, GlyphCache& g) : backend(b), glyphs(g) {}
+
+void Screen::presentIfDirty() {
+    if (!dirty) return;
+    dirty = false;
+    backend.present(canvas);
+}
+
+void Screen::runPendingF10() {
+    if (!f10Pending_) return;
+    f10Pending_ = false;
+    if (f10Enabled && f10Handler && !inF10_) {
+        inF10_ = true;
+        struct Reset { bool& flag; ~Reset() { flag = false; } } reset{inF10_};
+        f10Handler();
+    }
+}
+
+void Screen::handle(const Event& ev, bool handlersMayRun) {
+    switch (ev.type) {
+    case Event::Type::Press:
+        lastPressX = ev.x;
+        lastPressY = ev.y;
+        if (handlersMayRun && clickEnabled && clickHandler) clickHandler();
+        break;
+    case Event::Type::Key:
+        if (keyQueue.size() < 255) keyQueue.push_back(ev.key);
+        else backend.beep();
+        break;
+    case Event::Type::F10:
+        if (f10Enabled) {
+            f10Pending_ = true;
+            if (handlersMayRun) runPendingF10();
+        }
+        break;
+    case Event::Type::Close:
+        throw ProgramExit{};
+    case Event::Type::Expose:
+        dirty = false;
+        backend.present(canvas);
+        break;
+    }
+}
+
+void Screen::waitAndDispatch(int timeoutMs) {
+    presentIfDirty();
+    runPendingF10();
+    if (auto ev = backend.waitEvent(timeoutMs)) handle(*ev, true);
+}
+
+void Screen::pauseFor(int ms) {
+    presentIfDirty();
+    if (ms > 0) backend.pause(ms, [this](const Event& ev) { handle(ev, false); });
+    runPendingF10();
+}
+
+void installScreen(Screen* s) { installed = s; }
+
+Screen& screen() {
+    assert(installed && "no Screen installed");
+    return *installed;
+}
+
+void clearScreen() {
+    Screen& s = screen();
+    s.canvas.clear();
+    s.cursorCol = s.cursorRow = 0;
+    s.dirty = true;
+}
+
+void setTextColour(int c) { screen().textColour = static_cast<int>(toWhole(c)) & 7; }
+
+void moveCursor(int col, int row) {
+    Screen& s = screen();
+    s.cursorCol = col;
+    s.cursorRow = row;
+}
+
+namespace {
+void printString(const std::string& text, bool newline) {
+    Screen& s = screen();
+    s.cursorCol = putText(s.canvas, s.cursorCol, s.cursorRow, decodeUtf8(text), s.textColour);
+    if (newline) {
+        s.cursorCol = 0;
+        if (s.cursorRow < kTextRows - 1) ++s.cursorRow;
+    }
+    s.dirty = true;
+}
+}  // namespace
+
+void printText(std::initializer_list<PrintItem> items, bool newline) {
+    std::string text;
+    for (const PrintItem& item : items) text += item.isNumber() ? itemText(item) + " " : item.string();
+    printString(text, newline);
+}
+
+void printFormatted(std::string_view format, std::initializer_list<PrintItem> items, bool newline) {
+    printString(formatText(format, items), newline);
+}
+
+void drawText(int x, int y, std::string_view text, int sx, int sy, int c) {
+    Screen& s = screen();
+    drawText(s.canvas, s.glyphs, x, y, decodeUtf8(text), sx, sy, c);
+    s.dirty = true;
+}
+
+#define TESSARO_DRAW(call) \
+    do {                   \
+        Screen& s = screen(); \
+        call;              \
+        s.dirty = true;    \
+    } while (0)
+
+void drawLine(int x1, int y1, int x2, int y2, int c) { TESSARO_DRAW(drawLine(s.canvas, x1, y1, x2, y2, c)); }
+void drawBox(int x1, int y1, int x2, int y2, int c) { TESSARO_DRAW(drawBox(s.canvas, x1, y1, x2, y2, c)); }
+void fillBox(int x1, int y1, int x2, int y2, int c) { TESSARO_DRAW(fillBox(s.canvas, x1, y1, x2, y2, c)); }
+void drawDisc(int x, int y, int r, int c) { TESSARO_DRAW(drawDisc(s.canvas, x, y, r, c)); }
+void drawCircle(int x, int y, int r, int c) { TESSARO_DRAW(drawCircle(s.canvas, x, y, r, c)); }
+void drawPolygon(std::span<const Point> v, int border, int fill) {
+    TESSARO_DRAW(drawPolygon(s.canvas, v, border, fill));
+}
+void drawPolygon(std::initializer_list<Point> v, int border, int fill) {
+    drawPolygon(std::span<const Point>(v.begin(), v.size()), border, fill);
+}
+void floodFill(int x, int y, int fill, int border) { TESSARO_DRAW(floodFill(s.canvas, x, y, fill, border)); }
+
+#undef TESSARO_DRAW
+
+void pause(int t) { screen().pauseFor(t * 10); }
+
+std::string pollKey() {
+    Screen& s = screen();
+    // An empty queue waits a moment for window events, so a polling loop does not spin.
+    if (s.keyQueue.empty()) s.waitAndDispatch(10);
+    if (s.keyQueue.empty()) return "";
+    std::string key(1, s.keyQueue.front());
+    s.keyQueue.erase(0, 1);
+    return key;
+}
+
+int keyValue(std::string_view key) {
+    return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
+}
+
+void setClickHandler(std::function<void()> handler) { screen().clickHandler = std::move(handler); }
+void enableClick() { screen().clickEnabled = true; }
+void disableClick() { screen().clickEnabled = false; }
+int lastPressX() { return screen().lastPressX; }
+int lastPressY() { return screen().lastPressY; }
+void setF10Handler(std::function<void()> handler) { screen().f10Handler = std::move(handler); }
+void enableF10() { screen().f10Enabled = true; }
+void disableF10() { screen().f10Enabled = false; }
+
+void seedRandom(long long n) { screen().random.seed(static_cast<std::uint64_t>(n)); }
+double randomFraction() { return screen().random.fraction(); }
+Random& programRandom() { return screen().random; }
+
+}  // namespace tessaro

@@ -1,0 +1,125 @@
+#pragma once
+// The screen services the games draw and read input through: free functions over the one
+// installed Screen (canvas, cursor, colours, events, backend, random generator).
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "screen/backend.h"
+#include "screen/canvas.h"
+#include "screen/glyphs.h"
+#include "screen/random.h"
+
+namespace tessaro {
+
+// Thrown when the program must end (the menu's exit box, or the window closing on any
+// screen); it unwinds to main, which returns 0.
+struct ProgramExit {};
+
+// An item of printText / printFormatted: a string (UTF-8) or a number.
+class PrintItem {
+public:
+    PrintItem(const char* s) : value_(std::string(s)) {}
+    PrintItem(std::string s) : value_(std::move(s)) {}
+    PrintItem(std::string_view s) : value_(std::string(s)) {}
+    PrintItem(int n) : value_(static_cast<double>(n)) {}
+    PrintItem(long n) : value_(static_cast<double>(n)) {}
+    PrintItem(long long n) : value_(static_cast<double>(n)) {}
+    PrintItem(double n) : value_(n) {}
+    bool isNumber() const { return std::holds_alternative<double>(value_); }
+    double number() const { return std::get<double>(value_); }
+    const std::string& string() const { return std::get<std::string>(value_); }
+
+private:
+    std::variant<std::string, double> value_;
+};
+
+// A number as text: a leading blank or minus sign, then the digits (12 -> " 12").
+std::string numberText(double n);
+// The text printFormatted builds, without printing it.
+std::string formatText(std::string_view format, std::initializer_list<PrintItem> items);
+
+struct Click { int x = 0, y = 0; };
+
+class Screen {
+public:
+    Screen(Backend& backend, GlyphCache& glyphs);
+
+    Canvas canvas;
+    int cursorCol = 0, cursorRow = 0;
+    int textColour = kTextWhite;
+    Random random;
+
+    // Last click, written by the shell's click handler.
+    int clicked = 0;
+    int clickX = 0, clickY = 0;
+
+    int lastPressX = 0, lastPressY = 0;
+    bool clickEnabled = false;
+    bool f10Enabled = false;
+    std::function<void()> clickHandler;
+    std::function<void()> f10Handler;
+    std::string keyQueue;  // at most 255 characters
+    bool dirty = true;     // the canvas changed since it was last presented
+
+    Backend& backend;
+    GlyphCache& glyphs;
+
+    // Presents when needed, then waits for one event and handles it (handlers included).
+    void waitAndDispatch(int timeoutMs);
+    // Lets ms pass; presses are recorded and keys queued, but no handler runs meanwhile.
+    void pauseFor(int ms);
+    void presentIfDirty();
+
+private:
+    void handle(const Event& ev, bool handlersMayRun);
+    void runPendingF10();
+    bool f10Pending_ = false;
+    bool inF10_ = false;  // the F10 handler never runs inside itself
+};
+
+// Installs the screen the free functions below work on (nullptr uninstalls).
+void installScreen(Screen* screen);
+Screen& screen();
+
+void clearScreen();
+void setTextColour(int c);
+void moveCursor(int col, int row);
+void printText(std::initializer_list<PrintItem> items, bool newline = false);
+void printFormatted(std::string_view format, std::initializer_list<PrintItem> items,
+                    bool newline = false);
+void drawText(int x, int y, std::string_view text, int sx, int sy, int c);
+
+void drawLine(int x1, int y1, int x2, int y2, int c);
+void drawBox(int x1, int y1, int x2, int y2, int c);
+void fillBox(int x1, int y1, int x2, int y2, int c);
+void drawDisc(int x, int y, int r, int c);
+void drawCircle(int x, int y, int r, int c);
+void drawPolygon(std::initializer_list<Point> vertices, int border, int fill);
+void drawPolygon(std::span<const Point> vertices, int border, int fill);
+void floodFill(int x, int y, int fill, int border);
+
+// Suspends the game for t x 10 ms; presses meanwhile are recorded but run no handler.
+void pause(int t);
+// The oldest queued key as a one-character string, or "" (lets window events through).
+std::string pollKey();
+// The numeric value of a polled key: the digit for "0"-"9", 0 otherwise.
+int keyValue(std::string_view key);
+
+void setClickHandler(std::function<void()> handler);
+void enableClick();
+void disableClick();
+int lastPressX();
+int lastPressY();
+void setF10Handler(std::function<void()> handler);
+void enableF10();
+void disableF10();
+
+void seedRandom(long long n);
+double randomFraction();
+// The generator randomFraction draws from, for code that takes one as a parameter.
+Random& programRandom();
+
+}  // namespace tessaro

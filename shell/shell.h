@@ -1,0 +1,76 @@
+#pragma once
+// The conventions every game follows: the click handler, the wait for a click, the look
+// of a click box, hit tests, the who-plays-first selector and the title screen.
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "screen/services.h"
+
+namespace tessaro {
+
+// A rectangle by its corners, as the screens give them.
+struct Rect {
+    int x1, y1, x2, y2;
+    // x > x1 and x < x2 and y > y1 and y < y2: the usual click-box test.
+    bool strictlyContains(int x, int y) const { return x > x1 && x < x2 && y > y1 && y < y2; }
+    bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// A click box with its label: drawClickBox, then the label in `colour`.
+struct LabelledBox {
+    Rect box;
+    Point label;
+    std::string_view text;
+    int sx = 1, sy = 1;
+    int colour = kYellow;
+};
+
+// Disables the click event, copies the press into clickX/clickY and sets clicked.
+void clickHandler();
+// Clears clicked, enables the click event and waits until the handler has run.
+Click waitForClick();
+// Outline in white, interior inset by one pixel in grey.
+void drawClickBox(int x1, int y1, int x2, int y2);
+void drawClickBox(const Rect& r);
+void drawLabelledBox(const LabelledBox& b);
+void drawLabelledBoxes(std::span<const LabelledBox> boxes);
+
+// Player setup from the who-plays-first selector.
+enum class PlayerSetup : int {
+    PersonComputer = 1,    // first side person, second computer
+    ComputerPerson = 2,
+    PersonPerson = 3,
+    ComputerComputer = 4,
+};
+// side 0 is the first side (BLUE), 1 the second (RED).
+bool isComputer(PlayerSetup setup, int side);
+
+// Draws the selector.
+void whoPlaysFirst();
+// The setup a click at (x,y) selects, or 0 when it hits no box.
+int whoPlaysFirstHit(int x, int y);
+// Draws the selector and waits until a click selects a setup.
+PlayerSetup chooseWhoPlaysFirst();
+
+// The replay question's answer, for the games' end screens.
+enum class Replay { Yes, No };
+
+// The menu: entry i is menu choice i + 1 (1 Hex War ... 7 Central Plain Hegemon); an empty
+// entry is a game not built yet, whose box does nothing.
+struct MenuGame {
+    void (*play)() = nullptr;
+    void (*f10Handler)() = nullptr;  // bound and enabled before the game starts
+};
+using Menu = std::array<MenuGame, 7>;
+
+void drawTitleScreen();
+// The menu choice a click at (x,y) selects: 1-7, 8 for the exit box, 0 for nothing.
+int menuHit(int x, int y);
+// The title screen loop: returns only by ProgramExit.
+[[noreturn]] void showTitleScreen(const Menu& menu);
+
+// Start-up: seed the generator from the clock's seconds, then the title screen.
+[[noreturn]] void runShell(const Menu& menu);
+
+}  // namespace tessaro

@@ -1,0 +1,122 @@
+// Random clicks, keys and F10 presses into every registered game, under AddressSanitizer and
+// UndefinedBehaviorSanitizer. Fails on a crash, a broken invariant, or a hang: a game that
+// stops asking for input for too long.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "screen/headless.h"
+#include "tests/fuzz/fuzz.h"
+
+namespace tessaro::fuzz {
+
+namespace {
+std::vector<Target>& targets() {
+    static std::vector<Target> all;
+    return all;
+}
+}  // namespace
+
+bool registerTarget(Target target) {
+    targets().push_back(std::move(target));
+    return true;
+}
+
+}  // namespace tessaro::fuzz
+
+namespace {
+
+using namespace tessaro;
+
+// Mostly clicks anywhere on the canvas, some on the right-hand panels where the games keep
+// their boxes, a few keys and F10 presses.
+Event randomEvent(Random& rng) {
+    const double kind = rng.fraction();
+    if (kind < 0.04) return Event::keyPress(static_cast<char>('0' + static_cast<int>(rng.fraction() * 10)));
+    if (kind < 0.05) return Event::keyPress('\r');
+    if (kind < 0.06) return Event::f10();
+    if (kind < 0.40) {
+        return Event::press(400 + static_cast<int>(rng.fraction() * 240),
+                            40 + static_cast<int>(rng.fraction() * 320));
+    }
+    return Event::press(static_cast<int>(rng.fraction() * kCanvasWidth),
+                        static_cast<int>(rng.fraction() * kCanvasHeight));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long steps = 20000;
+    unsigned long long seed = 1;
+    std::string only;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--steps")) steps = std::atol(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
+    }
+    auto& all = tessaro::fuzz::targets();
+    if (all.empty()) {
+        std::puts("fuzz: no game registered");
+        return 0;
+    }
+
+    // A watchdog: the game must come back for input within this long (wall time).
+    std::atomic<long> progress{0};
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        long last = -1;
+        auto since = std::chrono::steady_clock::now();
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const long now = progress.load();
+            if (now != last) {
+                last = now;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(60)) {
+                std::fprintf(stderr, "fuzz: hang: no wait for input for 60 s after step %ld\n", now);
+                std::_Exit(3);
+            }
+        }
+    });
+
+    int failures = 0;
+    for (const auto& target : all) {
+        if (!only.empty() && target.name != only) continue;
+        HeadlessScreen hs;
+        Random inputs(seed);
+        long step = 0;
+        std::string broken;
+        hs.backend.setDriver([&](const Screen&) -> std::optional<Event> {
+            progress.fetch_add(1);
+            if (++step > steps || !broken.empty()) return std::nullopt;
+            return randomEvent(inputs);
+        });
+        hs.screen().random.seed(seed);
+        tessaro::fuzz::Context ctx;
+        ctx.fail = [&](const std::string& what) {
+            if (broken.empty()) broken = what + " (step " + std::to_string(step) + ")";
+        };
+        int games = 0;
+        hs.run([&] {
+            for (;;) {
+                target.play(ctx);
+                ++games;
+            }
+        });
+        if (!broken.empty()) {
+            std::fprintf(stderr, "fuzz %s: invariant broken: %s\n", target.name.c_str(), broken.c_str());
+            ++failures;
+        } else {
+            std::printf("fuzz %s: %ld steps, %d games finished, no fault\n", target.name.c_str(),
+                        std::min(step, steps), games);
+        }
+    }
+    done = true;
+    watchdog.join();
+    return failures == 0 ? 0 : 1;
+}
