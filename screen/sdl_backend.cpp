@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 namespace tessaro {
@@ -91,9 +92,21 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#if defined(__unix__) && !defined(__APPLE__)
+    // Without either variable SDL would probe its drivers and print its own complaints.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw DisplayError("cannot open the display: DISPLAY is not set; run it inside a graphical session");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw DisplayError(std::string("cannot open the display (") + SDL_GetError() +
                            "): run it inside a graphical session, or set DISPLAY");
+    // With no display SDL falls back to drivers that show nothing; a window nobody can
+    // see is no use, unless SDL_VIDEODRIVER asked for it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        SDL_Quit();
+        throw DisplayError("cannot open the display: DISPLAY is not set; run it inside a graphical session");
+    }
     impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE);
     if (!impl_->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);

@@ -1,0 +1,185 @@
+"""Drives the real tessaro binary in a private X server: clicks and keys with xdotool,
+screenshots with xwd, and the window manager's close message with python3-xlib.
+
+Without a window manager the window's inner area sits at screen (0,0), so canvas and
+screen pixels coincide.
+"""
+import os
+import struct
+import subprocess
+import sys
+import time
+
+
+def output_dir():
+    d = os.environ.get("TESSARO_TEST_OUTPUT", "/tmp/tessaro-test-output")
+    os.makedirs(d, exist_ok=True)
+    return d
+
+
+class Screenshot:
+    """An X screen image, read from xwd's format."""
+
+    def __init__(self, data):
+        fields = struct.unpack(">25I", data[:100])
+        header_size, _, _, _, width, height = fields[:6]
+        self.byte_order = fields[7]
+        self.bpp = fields[11]
+        self.stride = fields[12]
+        self.masks = fields[14:17]
+        ncolors = fields[19]
+        self.width, self.height = width, height
+        self.pixels = data[header_size + ncolors * 12:]
+
+    def pixel(self, x, y):
+        n = self.bpp // 8
+        off = y * self.stride + x * n
+        raw = self.pixels[off:off + n]
+        value = int.from_bytes(raw, "little" if self.byte_order == 0 else "big")
+        out = []
+        for mask in self.masks:
+            shift = (mask & -mask).bit_length() - 1
+            out.append((value & mask) >> shift)
+        return tuple(out)
+
+    def save_png(self, path, w=640, h=432):
+        import zlib
+        rows = b"".join(b"\0" + b"".join(bytes(self.pixel(x, y)) for x in range(w)) for y in range(h))
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+        png += chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+        with open(path, "wb") as f:
+            f.write(png)
+
+
+class Tessaro:
+    """`with Tessaro(binary) as t:` starts a private Xvfb and the program, and waits until
+    the title screen is shown."""
+
+    def __init__(self, binary, wait_title=True):
+        self.binary = binary
+        self.wait_title = wait_title
+        self.xvfb = None
+        self.proc = None
+
+    def __enter__(self):
+        r, w = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(r, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(r)
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.started = time.monotonic()
+        self.proc = subprocess.Popen([self.binary], env=self.env, stderr=subprocess.PIPE)
+        if self.wait_title:
+            self.wait_for(lambda s: s.pixel(70, 174) == (255, 255, 255) and s.pixel(100, 200) != (0, 0, 0),
+                          what="the title screen")
+        return self
+
+    def __exit__(self, *exc):
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        if self.xvfb:
+            self.xvfb.terminate()
+            self.xvfb.wait()
+        return False
+
+    def wait_for(self, predicate, timeout=10.0, what="the screen"):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.proc.poll() is not None:
+                raise AssertionError("tessaro ended (%s) while waiting for %s: %s"
+                                     % (self.proc.returncode, what, self.proc.stderr.read().decode()))
+            shot = self.shot()
+            if predicate(shot):
+                return shot
+            time.sleep(0.05)
+        self.screenshot(os.path.join(output_dir(), "timeout.png"))
+        raise AssertionError("timed out waiting for " + what)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
+
+    def click(self, x, y):
+        self.xdotool("mousemove", x, y, "click", 1)
+
+    def key(self, name):
+        self.xdotool("key", name)
+
+    def settle(self, seconds=0.3):
+        time.sleep(seconds)
+
+    def shot(self):
+        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True,
+                              stdout=subprocess.PIPE).stdout
+        return Screenshot(data)
+
+    def pixel(self, x, y):
+        return self.shot().pixel(x, y)
+
+    def screenshot(self, path):
+        self.shot().save_png(path)
+
+    def window_ids(self):
+        out = subprocess.run(["xdotool", "search", "--pid", str(self.proc.pid)], env=self.env,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.split()
+        return [int(w) for w in out]
+
+    def close_window(self):
+        """What a window manager's close button does: WM_DELETE_WINDOW to the window."""
+        from Xlib import X, display, protocol
+        d = display.Display(self.display)
+        protocols = d.intern_atom("WM_PROTOCOLS")
+        delete = d.intern_atom("WM_DELETE_WINDOW")
+        for wid in self.window_ids():
+            win = d.create_resource_object("window", wid)
+            ev = protocol.event.ClientMessage(window=win, client_type=protocols,
+                                              data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+            win.send_event(ev, event_mask=X.NoEventMask)
+        d.sync()
+        d.close()
+
+    def window_title(self):
+        from Xlib import display
+        d = display.Display(self.display)
+        names = [d.create_resource_object("window", w).get_wm_name() for w in self.window_ids()]
+        d.close()
+        return [n for n in names if n]
+
+    def wait_exit(self, timeout=5.0):
+        try:
+            return self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("tessaro did not end")
+
+    def cpu_seconds(self):
+        with open("/proc/%d/stat" % self.proc.pid) as f:
+            parts = f.read().rsplit(")", 1)[1].split()
+        ticks = os.sysconf("SC_CLK_TCK")
+        return (int(parts[11]) + int(parts[12])) / ticks
+
+
+def check(cond, message):
+    if not cond:
+        raise AssertionError(message)
+
+
+def main(test):
+    """Runs test(binary) and reports the way ctest reads it."""
+    binary = sys.argv[1]
+    try:
+        test(binary)
+    except AssertionError as e:
+        print("FAIL:", e)
+        sys.exit(1)
+    print("ok")

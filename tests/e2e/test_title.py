@@ -1,0 +1,53 @@
+"""The title screen in the real window: its pixels, the exit box, closing the window, and
+no CPU spent while it waits."""
+import os
+
+from harness import Tessaro, check, main, output_dir
+
+WHITE, GREY, YELLOW, RED, BLACK = (255, 255, 255), (128, 128, 128), (255, 255, 0), (255, 0, 0), (0, 0, 0)
+
+
+def title_pixels(binary):
+    with Tessaro(binary) as t:
+        shot = t.shot()
+        shot.save_png(os.path.join(output_dir(), "e2e_title.png"))
+        for (x, y), colour in [((70, 174), WHITE), ((310, 222), WHITE), ((570, 378), WHITE),
+                               ((75, 176), GREY), ((565, 376), GREY), ((320, 200), BLACK),
+                               ((20, 20), BLACK)]:
+            check(shot.pixel(x, y) == colour, "pixel %s is %s, not %s" % ((x, y), shot.pixel(x, y), colour))
+        # The scaled title in red and the labels in yellow somewhere in their boxes.
+        check(any(shot.pixel(x, y) == RED for x in range(136, 250) for y in range(18, 54)), "no red title")
+        check(any(shot.pixel(x, y) == YELLOW for x in range(100, 280) for y in range(180, 216)), "no label")
+        check("tessaro" in t.window_title(), "window title %s" % t.window_title())
+        # Waiting on the title screen costs no CPU.
+        before = t.cpu_seconds()
+        t.settle(3)
+        spent = t.cpu_seconds() - before
+        check(spent < 0.15, "spent %.2f s of CPU in 3 s of waiting" % spent)
+        # Clicks outside every box do nothing.
+        t.click(575, 200)
+        t.click(200, 380)
+        t.settle(0.3)
+        check(t.proc.poll() is None, "a click outside the menu ended the program")
+        t.click(450, 354)
+        check(t.wait_exit() == 0, "the exit box did not end the program with status 0")
+
+
+def close_window(binary):
+    with Tessaro(binary) as t:
+        t.close_window()
+        check(t.wait_exit() == 0, "closing the window did not end the program with status 0")
+
+
+def missing_display(binary):
+    import subprocess
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    r = subprocess.run([binary], env=env, stderr=subprocess.PIPE, timeout=20)
+    lines = r.stderr.decode().strip().splitlines()
+    check(r.returncode != 0, "no display but exit status 0")
+    check(len(lines) == 1 and "display" in lines[0].lower(), "stderr: %r" % lines)
+
+
+main(lambda b: (title_pixels(b), close_window(b), missing_display(b)))
