@@ -1,1 +1,149 @@
+// Events, pauses, keys and random numbers through the services.
 #include <gtest/gtest.h>
+
+#include <set>
+
+#include "screen/headless.h"
+#include "screen/services.h"
+
+namespace tessaro {
+namespace {
+
+// Delivers the given events during the next pause, as a window would.
+class PressDuringPause : public HeadlessBackend {
+public:
+    std::vector<Event> duringPause;
+    void pause(int ms, const std::function<void(const Event&)>& onEvent) override {
+        HeadlessBackend::pause(ms, onEvent);
+        for (const Event& ev : duringPause) onEvent(ev);
+        duringPause.clear();
+    }
+};
+
+TEST(Events, APressWhileTheEventIsOffIsNeverDeliveredLater) {
+    HeadlessScreen hs;
+    int handled = 0;
+    setClickHandler([&] { disableClick(); ++handled; });
+    hs.backend.click(10, 20);
+    pollKey();  // lets the press through while the click event is off
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(lastPressX(), 10);
+    EXPECT_EQ(lastPressY(), 20);
+    enableClick();
+    hs.backend.click(30, 40);
+    pollKey();
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(lastPressX(), 30);
+    hs.backend.click(50, 60);  // the handler switched the event off
+    pollKey();
+    EXPECT_EQ(handled, 1);
+}
+
+TEST(Events, NoHandlerRunsDuringAPause) {
+    PressDuringPause backend;
+    Screen screen(backend, GlyphCache::shared());
+    installScreen(&screen);
+    int clicks = 0, f10s = 0;
+    setClickHandler([&] { ++clicks; });
+    setF10Handler([&] { ++f10s; });
+    enableClick();
+    enableF10();
+    backend.duringPause = {Event::press(5, 6), Event::f10(), Event::keyPress('7')};
+    pause(30);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(lastPressX(), 5);
+    EXPECT_EQ(f10s, 1);  // F10 waits for the pause to end, then runs
+    EXPECT_EQ(pollKey(), "7");
+    backend.duringPause = {Event::close()};
+    EXPECT_THROW(pause(1), ProgramExit);
+    installScreen(nullptr);
+}
+
+TEST(Events, F10RunsOnlyWhileOn) {
+    HeadlessScreen hs;
+    int f10s = 0;
+    setF10Handler([&] { ++f10s; });
+    hs.backend.push(Event::f10());
+    pollKey();
+    EXPECT_EQ(f10s, 0);
+    enableF10();
+    hs.backend.push(Event::f10());
+    pollKey();
+    EXPECT_EQ(f10s, 1);
+    // Inside the handler a second F10 does not start it again.
+    setF10Handler([&] { ++f10s; hs.backend.push(Event::f10()); pollKey(); });
+    hs.backend.push(Event::f10());
+    pollKey();
+    EXPECT_EQ(f10s, 2);
+}
+
+TEST(Events, ClosingTheWindowEndsTheProgram) {
+    HeadlessScreen hs;
+    EXPECT_TRUE(hs.run([] { for (;;) pollKey(); }));
+    EXPECT_FALSE(hs.run([] {}));
+}
+
+TEST(Keys, QueueHolds255OldestFirst) {
+    HeadlessScreen hs;
+    for (int i = 0; i < 256; ++i) hs.backend.key(static_cast<char>('0' + i % 10));
+    // Each empty poll takes one event; fill the queue without taking any out.
+    for (int i = 0; i < 256; ++i) hs.screen().waitAndDispatch(0);
+    EXPECT_EQ(hs.screen().keyQueue.size(), 255u);
+    EXPECT_EQ(hs.backend.beeps(), 1);
+    EXPECT_EQ(pollKey(), "0");
+    EXPECT_EQ(pollKey(), "1");
+    EXPECT_EQ(keyValue("7"), 7);
+    EXPECT_EQ(keyValue("a"), 0);
+    EXPECT_EQ(keyValue(""), 0);
+}
+
+TEST(Pause, VirtualClockRecordsEveryPause) {
+    HeadlessScreen hs;
+    pause(30);
+    pause(0);
+    pause(80);
+    EXPECT_EQ(hs.backend.pauses(), (std::vector<int>{30, 80}));
+    EXPECT_EQ(hs.backend.clockMs(), 1100);
+    EXPECT_EQ(hs.backend.waits(), 0);  // a pause takes no scripted input
+}
+
+TEST(Present, OnlyWhenSomethingChanged) {
+    HeadlessScreen hs;
+    hs.backend.script({Event::keyPress('a'), Event::keyPress('b'), Event::keyPress('c')});
+    hs.screen().waitAndDispatch(0);
+    hs.screen().waitAndDispatch(0);
+    EXPECT_EQ(hs.backend.presents(), 1);
+    drawLine(0, 0, 5, 5, kWhite);
+    hs.screen().waitAndDispatch(0);
+    EXPECT_EQ(hs.backend.presents(), 2);
+}
+
+TEST(RandomNumbers, SeededScriptedAndUniform) {
+    HeadlessScreen hs;
+    seedRandom(42);
+    const double a = randomFraction(), b = randomFraction();
+    seedRandom(42);
+    EXPECT_EQ(randomFraction(), a);
+    EXPECT_EQ(randomFraction(), b);
+    programRandom().script({0.25, 0.0});
+    EXPECT_EQ(randomFraction(), 0.25);
+    EXPECT_EQ(randomFraction(), 0.0);
+    // Ten buckets, 100000 draws: each near 10000, all in [0,1).
+    std::vector<int> buckets(10);
+    for (int i = 0; i < 100000; ++i) {
+        const double f = randomFraction();
+        ASSERT_GE(f, 0.0);
+        ASSERT_LT(f, 1.0);
+        ++buckets[static_cast<int>(f * 10)];
+    }
+    for (int n : buckets) EXPECT_NEAR(n, 10000, 500);
+    std::set<double> firsts;
+    for (int s = 0; s < 60; ++s) {
+        seedRandom(s);
+        firsts.insert(randomFraction());
+    }
+    EXPECT_EQ(firsts.size(), 60u);  // every start-up second gives its own game
+}
+
+}  // namespace
+}  // namespace tessaro
