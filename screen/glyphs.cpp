@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <unordered_map>
 
 namespace tessaro {
@@ -110,11 +111,13 @@ struct GlyphCache::Impl {
         }
         g.firstInkRow = g.height;
         g.endInkRow = 0;
+        if (g.width <= 32) g.rowBits.assign(g.height, 0);
         for (int y = 0; y < g.height; ++y)
             for (int x = 0; x < g.width; ++x)
                 if (g.mask[y * g.width + x]) {
                     g.firstInkRow = std::min(g.firstInkRow, y);
                     g.endInkRow = y + 1;
+                    if (g.width <= 32) g.rowBits[y] |= 1u << x;
                 }
         return g;
     }
@@ -182,12 +185,11 @@ void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out) {
             const Rgb& p = kTextPalette[cell.colour & 7];
             const std::uint32_t ink = (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
             const int x0 = col * kCellWidth;
-            const int w = std::min(g.width, kCanvasWidth - x0);
+            // putText never leaves a glyph hanging past column 79, so no clipping here.
             for (int gy = g.firstInkRow; gy < g.endInkRow; ++gy) {
                 std::uint32_t* line = out + (row * kCellHeight + gy) * kCanvasWidth + x0;
-                const std::uint8_t* m = g.mask.data() + gy * g.width;
-                for (int gx = 0; gx < w; ++gx)
-                    if (m[gx]) line[gx] = ink;
+                for (std::uint32_t bits = g.rowBits[gy]; bits; bits &= bits - 1)
+                    line[std::countr_zero(bits)] = ink;
             }
         }
     }

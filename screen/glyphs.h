@@ -17,6 +17,9 @@ struct Glyph {
     int width = 0;   // cell box: 8 or 16 pixels times sx
     int height = 0;  // 18 pixels times sy
     std::vector<std::uint8_t> mask;  // width * height, 1 where a stroke is
+    // The same strokes as one bit per pixel and row (bit x for column x), for glyphs up
+    // to 32 pixels wide: the text layer draws from these.
+    std::vector<std::uint32_t> rowBits;
     // Span of rows holding ink, so empty glyphs and blank rows cost nothing to draw.
     int firstInkRow = 0, endInkRow = 0;
     bool blank() const { return firstInkRow >= endInkRow; }
