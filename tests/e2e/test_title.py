@@ -39,6 +39,20 @@ def close_window(binary):
         check(t.wait_exit() == 0, "closing the window did not end the program with status 0")
 
 
+def resized_window(binary):
+    """A larger window shows the canvas at a whole-number scale, a smaller one scaled down
+    with its shape kept, and clicks land on the same canvas pixels."""
+    for (w, h), scale in [((1280, 864), 2), ((1400, 950), 2), ((320, 216), 0.5)]:
+        with Tessaro(binary) as t:
+            wid = t.window_ids()[0]
+            t.xdotool("windowsize", wid, w, h)
+            ox, oy = int((w - 640 * scale) // 2), int((h - 432 * scale) // 2)
+            t.wait_for(lambda s: s.pixel(ox + int(75 * scale), oy + int(200 * scale)) == GREY,
+                       what="the canvas at scale %s" % scale)
+            t.click(int(ox + 450 * scale), int(oy + 354 * scale))
+            check(t.wait_exit() == 0, "the exit box at scale %s did not end the program" % scale)
+
+
 def missing_display(binary):
     import subprocess
     env = dict(os.environ)
@@ -50,4 +64,4 @@ def missing_display(binary):
     check(len(lines) == 1 and "display" in lines[0].lower(), "stderr: %r" % lines)
 
 
-main(lambda b: (title_pixels(b), close_window(b), missing_display(b)))
+main(lambda b: (title_pixels(b), close_window(b), resized_window(b), missing_display(b)))
