@@ -88,5 +88,8 @@ int putText(Canvas& cv, int col, int row, std::u32string_view text, int colour);
 std::string textAt(const Canvas& cv, int col, int row, int len);
 // A whole row, trailing blanks removed.
 std::string textRow(const Canvas& cv, int row);
+// The whole text layer for golden files: per row, its characters, then a line with each
+// cell's colour digit ('.' for an empty or blank cell).
+std::string textDump(const Canvas& cv);
 
 }  // namespace tessaro

@@ -1,6 +1,7 @@
 #include "screen/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <string>
 #include <vector>
@@ -120,6 +121,17 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std
 }
 
 SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::beep() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(impl_->window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        XBell(info.info.x11.display, 0);
+        XFlush(info.info.x11.display);
+    }
+#endif
+}
 
 void SdlBackend::present(const Canvas& canvas) {
     compose(canvas, impl_->glyphs, impl_->frame.data());

@@ -21,6 +21,7 @@ public:
     void present(const Canvas& canvas) override;
     std::optional<Event> waitEvent(int timeoutMs) override;
     void pause(int ms, const std::function<void(const Event&)>& onEvent) override;
+    void beep() override;
 
 private:
     struct Impl;

@@ -84,4 +84,20 @@ std::string textRow(const Canvas& cv, int row) {
     return s;
 }
 
+std::string textDump(const Canvas& cv) {
+    std::string out;
+    for (int row = 0; row < kTextRows; ++row) {
+        out += textRow(cv, row) + "\n";
+        std::string colours;
+        for (int col = 0; col < kTextCols; ++col) {
+            const TextCell& c = cv.cell(col, row);
+            const bool blank = c.ch == 0 || c.ch == U' ' || c.ch == U'\u3000';
+            colours.push_back(blank ? '.' : static_cast<char>('0' + c.colour));
+        }
+        colours.erase(colours.find_last_not_of('.') + 1);
+        out += colours + "\n";
+    }
+    return out;
+}
+
 }  // namespace tessaro

@@ -3,6 +3,7 @@
 
 #include "screen/headless.h"
 #include "shell/shell.h"
+#include "tests/support/golden.h"
 
 namespace tessaro {
 namespace {
@@ -40,6 +41,7 @@ TEST(TitleScreen, ElementsAtTheirPlaces) {
     }
     EXPECT_EQ(cv.pixel(320, 200), kBlack);  // the gap between the columns
     EXPECT_TRUE(hasInk(cv, 172, 408, 460, 425, kYellow));
+    testing::expectTextGolden(cv, "title_screen");
 }
 
 TEST(TitleScreen, MenuHitTest) {
