@@ -1,0 +1,336 @@
+#include "games/noangle/play.h"
+
+#include <string>
+#include <string_view>
+
+#include "games/noangle/computer.h"
+
+namespace tessaro {
+
+namespace {
+
+using namespace noangle;
+using Step = GameState::Step;
+
+// ---- Geometry -------------------------------------------------------------------------
+
+int stoneX(int col) { return 32 * col + 56; }
+int stoneY(int row) { return 36 * row + 63; }
+constexpr int kStoneRadius = 14;
+
+Rect cellInterior(int row, int col) { return {32 * col + 41, 36 * row + 46, 32 * col + 71, 36 * row + 80}; }
+Point markAt(int row, int col) { return {32 * col + 49, 36 * row + 54}; }
+Rect markErase(int row, int col) { return {32 * col + 49, 36 * row + 54, 32 * col + 65, 36 * row + 72}; }
+
+// The board proper: grid lines x 72-328, y 81-369.
+constexpr int kBoardLeft = 72, kBoardTop = 81, kBoardRight = 328, kBoardBottom = 369;
+
+// Margin cells are addressed by wrapped-grid index 4-19; the ones next to the board are
+// drawn smaller (12 x 13 pitch) than the ones that line up with its rows and columns.
+int marginX(int j) { return j < 8 ? 12 * (j - 7) + 60 : j < 16 ? 32 * (j - 7) + 52 : 12 * (j - 7) + 222; }
+int marginY(int i) { return i < 8 ? 13 * (i - 7) + 68 : i < 16 ? 36 * (i - 7) + 58 : 13 * (i - 7) + 255; }
+bool isCentral(int t) { return t >= 8 && t <= 15; }
+bool isMargin(int i, int j) { return !(isCentral(i) && isCentral(j)); }
+constexpr int kMarginFirst = 4, kMarginLast = 19;
+
+constexpr Rect kPanel{428, 70, 630, 342};
+constexpr Rect kEndPanel{428, 70, 630, 343};
+
+constexpr LabelledBox kLegalOn{{220, 170, 304, 226}, {230, 180}, "する", 2, 2};
+constexpr LabelledBox kLegalOff{{360, 179, 428, 217}, {370, 189}, "しない"};
+
+constexpr LabelledBox kPassBox{{430, 146, 602, 172}, {500, 150}, "パス"};
+constexpr LabelledBox kRotateBoxes[4] = {
+    {{490, 186, 542, 242}, {500, 196}, "上", 2, 2},
+    {{490, 246, 542, 302}, {500, 256}, "下", 2, 2},
+    {{550, 216, 602, 272}, {560, 226}, "右", 2, 2},
+    {{430, 216, 482, 272}, {440, 226}, "左", 2, 2},
+};
+constexpr Direction kRotateDirections[4] = {Direction::Up, Direction::Down, Direction::Right, Direction::Left};
+constexpr LabelledBox kTakeBackBox{{430, 316, 602, 342}, {490, 320}, "１手戻る"};
+
+constexpr LabelledBox kEndBoxes[3] = {
+    {{470, 212, 558, 246}, {490, 220}, "ＹＥＳ"},
+    {{470, 252, 558, 286}, {498, 260}, "ＮＯ"},
+    kTakeBackBox,
+};
+
+// ---- Drawing ----------------------------------------------------------------------------
+
+void printAt(int col, int row, int colour, std::string_view text) {
+    moveCursor(col, row);
+    setTextColour(colour);
+    printText({text});
+}
+
+void fillRect(const Rect& r, int colour) { fillBox(r.x1, r.y1, r.x2, r.y2, colour); }
+
+int stoneColour(int v) { return v == kBlueStone ? kBlue : kRed; }
+
+void drawBoard(const Board& board) {
+    for (int r = 1; r <= kSize; ++r) {
+        for (int c = 1; c <= kSize; ++c) {
+            const int v = board.at(r, c);
+            if (v == kEmpty) fillRect(cellInterior(r, c), kBlack);
+            else drawDisc(stoneX(c), stoneY(r), kStoneRadius, stoneColour(v));
+        }
+    }
+    for (int i = kMarginFirst; i <= kMarginLast; ++i) {
+        for (int j = kMarginFirst; j <= kMarginLast; ++j) {
+            if (!isMargin(i, j)) continue;
+            const int x = marginX(j), y = marginY(i), v = board.grid[i][j];
+            if (v == kEmpty) fillBox(x + 1, y + 1, x + 9, y + 9, kBlack);
+            else drawDisc(x + 5, y + 5, 4, stoneColour(v));
+        }
+    }
+}
+
+void drawGrid() {
+    for (int i = 0; i <= kSize; ++i) {
+        drawLine(kBoardLeft, 36 * i + kBoardTop, kBoardRight, 36 * i + kBoardTop, kWhite);
+        drawLine(32 * i + kBoardLeft, kBoardTop, 32 * i + kBoardLeft, kBoardBottom, kWhite);
+    }
+    for (int i = kMarginFirst; i <= kMarginLast; ++i) {
+        for (int j = kMarginFirst; j <= kMarginLast; ++j) {
+            if (!isMargin(i, j)) continue;
+            const int x = marginX(j), y = marginY(i);
+            drawBox(x, y, x + 10, y + 10, kWhite);
+        }
+    }
+}
+
+Counts printCounts(const Board& board) {
+    const Counts n = countStones(board);
+    moveCursor(55, 20);
+    setTextColour(kTextCyan);
+    printFormatted("@###", {"ＢＬＵＥ   ", n.blue});
+    moveCursor(55, 22);
+    setTextColour(kTextMagenta);
+    printFormatted("@###", {"ＲＥＤ     ", n.red});
+    return n;
+}
+
+// ---- Screens ----------------------------------------------------------------------------
+
+// The player screen and, unless both sides are computers, the legal-move option.
+void choosePlayers(GameState& game) {
+    clearScreen();
+    drawText(230, 18, "無 角 大 戦", 2, 2, kRed);
+    game.setup = chooseWhoPlaysFirst();
+    game.showLegal = false;
+    if (game.setup == PlayerSetup::ComputerComputer) return;
+    fillBox(150, 90, 600, 384, kBlack);
+    drawText(256, 120, "着手可能個所の表示", 1, 1, kYellow);
+    drawLabelledBox(kLegalOn);
+    drawLabelledBox(kLegalOff);
+    drawText(256, 264, "Click Left Button", 1, 1, kYellow);
+    for (;;) {
+        const Click click = waitForClick();
+        if (kLegalOn.box.strictlyContains(click.x, click.y)) {
+            game.showLegal = true;
+            return;
+        }
+        if (kLegalOff.box.strictlyContains(click.x, click.y)) return;
+    }
+}
+
+void drawBoardScreen(const Board& board) {
+    clearScreen();
+    printAt(4, 0, kTextRed, "無 角 大 戦");
+    drawBoard(board);
+    drawGrid();
+}
+
+// What a side does with its turn: the record between the hit test and the rule.
+struct Action {
+    Step kind = Step::Pass;  // Move, Pass, Rotate or TakeBack
+    Cell cell{};
+    Direction direction = Direction::Up;
+};
+
+Action personTurn(const GameState& game) {
+    const Board& board = game.board;
+    fillRect(kPanel, kBlack);
+    bool canMove = false;
+    for (int r = 1; r <= kSize; ++r) {
+        for (int c = 1; c <= kSize; ++c) {
+            if (board.at(r, c) != kEmpty) continue;
+            const bool legal = flipCount(board, board.side, r, c) > 0;
+            canMove = canMove || legal;
+            if (game.showLegal) {
+                const Point at = markAt(r, c);
+                // Black on the others wipes the marks of earlier turns.
+                drawText(at.x, at.y, "※", 1, 1, legal ? kGreen : kBlack);
+            }
+        }
+    }
+    drawText(440, 96, "打ちたいところで", 1, 1, kYellow);
+    drawText(440, 120, "Click Left Button", 1, 1, kYellow);
+    if (!canMove) drawLabelledBox(kPassBox);
+    drawLabelledBoxes(kRotateBoxes);
+    const bool mayTakeBack = board.turn >= 3;
+    if (mayTakeBack) drawLabelledBox(kTakeBackBox);
+
+    for (;;) {
+        const Click click = waitForClick();
+        const int x = click.x, y = click.y;
+        if (x < kBoardLeft || x > 602 || y < kBoardTop || y > kBoardBottom - 1) continue;
+        if (x < kBoardRight) {
+            const Cell cell{(y - kBoardTop) / 36 + 1, (x - kBoardLeft) / 32 + 1};
+            if (flipCount(board, board.side, cell.row, cell.col) == 0) continue;
+            fillRect(kPanel, kBlack);
+            for (int r = 1; r <= kSize; ++r)
+                for (int c = 1; c <= kSize; ++c)
+                    if (board.at(r, c) == kEmpty) fillRect(markErase(r, c), kBlack);
+            return {Step::Move, cell};
+        }
+        if (x < 430) continue;
+        for (int i = 0; i < 4; ++i)
+            if (kRotateBoxes[i].box.strictlyContains(x, y)) return {Step::Rotate, {}, kRotateDirections[i]};
+        if (mayTakeBack && y > 316 && y < 342) return {Step::TakeBack};
+        if (!canMove && y > 146 && y < 172) return {Step::Pass};
+    }
+}
+
+Action computerTurn(const Board& board) {
+    if (auto cell = chooseComputerCell(board, board.side, programRandom())) return {Step::Move, *cell};
+    return {Step::Pass};
+}
+
+// The highlight disc, a pause, the move, the redrawn board, and a pause again.
+void executeMove(GameState& game, Cell cell) {
+    Board& board = game.board;
+    drawDisc(stoneX(cell.col), stoneY(cell.row), kStoneRadius, board.side == kBlueSide ? kCyan : kMagenta);
+    pause(30);
+    game.history[board.turn] = cellsOf(board);
+    playMove(board, board.side, cell.row, cell.col);
+    drawBoard(board);
+    printCounts(board);
+    endTurn(board);
+    pause(30);
+}
+
+void apply(GameState& game, const Action& action) {
+    Board& board = game.board;
+    switch (action.kind) {
+        case Step::Move:
+            executeMove(game, action.cell);
+            break;
+        case Step::Pass:
+            game.history[board.turn] = cellsOf(board);
+            endTurn(board);
+            break;
+        case Step::Rotate:
+            rotateBoard(board, action.direction);
+            drawBoard(board);
+            break;
+        case Step::TakeBack:
+            takeBack(board, game.history);
+            drawBoard(board);
+            printCounts(board);
+            break;
+        case Step::NewGame:
+        case Step::Left:
+            break;
+    }
+    game.last = action.kind;
+    game.cell = action.cell;
+}
+
+enum class EndChoice { TakeBack, Yes, No };
+
+EndChoice endScreen(Counts n) {
+    fillRect(kEndPanel, kBlack);
+    printAt(53, 3, kTextWhite, std::string(27, ' '));
+    printAt(55, 4, kTextWhite, "ＧＡＭＥ終了");
+    switch (winner(n.blue, n.red)) {
+        case Winner::Draw:
+            printAt(55, 7, kTextYellow, "引き分け");
+            break;
+        case Winner::Red:
+            printAt(55, 7, kTextMagenta, "ＲＥＤ");
+            setTextColour(kTextYellow);
+            printText({"  勝利"});
+            break;
+        case Winner::Blue:
+            printAt(55, 7, kTextCyan, "ＢＬＵＥ");
+            setTextColour(kTextYellow);
+            printText({"  勝利"});
+            break;
+    }
+    drawText(460, 180, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
+    drawLabelledBoxes(kEndBoxes);
+    for (;;) {
+        const Click click = waitForClick();
+        if (click.x < 470 || click.x > 602) continue;
+        if (click.y > 316 && click.y < 342) {
+            // Only the result texts go; the turn text above them stays.
+            printAt(55, 4, kTextWhite, std::string(25, ' '));
+            printAt(55, 7, kTextWhite, std::string(25, ' '));
+            fillRect(kEndPanel, kBlack);
+            return EndChoice::TakeBack;
+        }
+        if (click.y > 212 && click.y < 246) return EndChoice::Yes;
+        if (click.y > 252 && click.y < 286) return EndChoice::No;
+    }
+}
+
+// From the board screen to the answer of the replay question.
+Replay playGame(GameState& game, const Observer& observe) {
+    Board& board = game.board;
+    board = newBoard();
+    game.history = {};
+    drawBoardScreen(board);
+    game.last = Step::NewGame;
+    observe(game);
+    for (;;) {
+        Counts n;
+        bool over = board.turn > kLastTurn;
+        if (over) {
+            n = printCounts(board);
+        } else {
+            moveCursor(55, 1);
+            setTextColour(kTextYellow);
+            printFormatted("###@", {board.turn, " 手目です"});
+            printAt(53, 3, kTextWhite, std::string(24, ' '));
+            n = printCounts(board);
+            over = n.blue == 0 || n.red == 0;
+        }
+        if (over) {
+            const EndChoice choice = endScreen(n);
+            if (choice != EndChoice::TakeBack) return choice == EndChoice::Yes ? Replay::Yes : Replay::No;
+            apply(game, {Step::TakeBack});
+            observe(game);
+            continue;
+        }
+        if (board.side == kBlueSide) printAt(53, 3, kTextCyan, "ＢＬＵＥ");
+        else printAt(53, 3, kTextMagenta, "ＲＥＤ　");
+        setTextColour(kTextWhite);
+        printText({"の番です"});
+
+        const Action action = isComputer(game.setup, board.side) ? computerTurn(board) : personTurn(game);
+        apply(game, action);
+        observe(game);
+    }
+}
+
+}  // namespace
+
+void playNoAngleWar() { playNoAngleWar(Observer{}); }
+
+void playNoAngleWar(const Observer& observer) {
+    const Observer observe = observer ? observer : Observer([](const GameState&) {});
+    for (;;) {
+        GameState game;
+        choosePlayers(game);
+        const Replay answer = playGame(game, observe);
+        // Emptied, so that whatever comes next starts from the four stones.
+        game.board = Board{};
+        game.history = {};
+        game.last = Step::Left;
+        observe(game);
+        if (answer == Replay::No) return;
+    }
+}
+
+}  // namespace tessaro

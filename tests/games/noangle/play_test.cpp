@@ -1,0 +1,478 @@
+// No-Angle War played headless from the menu, by clicks, with the screens checked at the
+// cells and pixels where they are drawn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+
+#include "games/noangle/play.h"
+#include "screen/headless.h"
+#include "screen/png.h"
+#include "tests/games/noangle/boards.h"
+
+namespace tessaro::noangle {
+namespace {
+
+using Step = GameState::Step;
+
+// A headless backend that also lets a test look at the canvas while the game pauses.
+class PausingBackend : public HeadlessBackend {
+public:
+    std::function<void()> onPause;
+    void pause(int ms, const std::function<void(const Event&)>& onEvent) override {
+        if (onPause) onPause();
+        HeadlessBackend::pause(ms, onEvent);
+    }
+};
+
+class Session;
+Session* current = nullptr;
+
+// One run of the program from the title screen. Each wait for input takes the next
+// scripted turn: a function that may check the screen and returns the click to make.
+class Session {
+public:
+    using Turn = std::function<std::optional<Event>(const Canvas&)>;
+
+    Session() : screen_(backend, GlyphCache::shared()) {
+        backend.attach(&screen_);
+        installScreen(&screen_);
+        current = this;
+        backend.setDriver([this](const Screen& s) -> std::optional<Event> {
+            if (turns_.empty()) return strategy ? strategy(s.canvas) : std::nullopt;
+            Turn turn = std::move(turns_.front());
+            turns_.pop_front();
+            return turn(s.canvas);
+        });
+    }
+    ~Session() {
+        installScreen(nullptr);
+        current = nullptr;
+    }
+
+    void then(Turn turn) { turns_.push_back(std::move(turn)); }
+    void thenClick(int x, int y) { then([x, y](const Canvas&) { return Event::press(x, y); }); }
+    // Runs the title screen with No-Angle War in its slot until the turns run out.
+    void run() {
+        Menu menu{};
+        menu[4].play = [] { playNoAngleWar([](const GameState& g) { current->observe(g); }); };
+        screen_.random.seed(12345);
+        try {
+            showTitleScreen(menu);
+        } catch (const ProgramExit&) {
+        }
+        EXPECT_TRUE(turns_.empty()) << turns_.size() << " scripted turns were never reached";
+    }
+
+    void observe(const GameState& g) {
+        seen.push_back(g);
+        pausesAt.push_back(backend.pauses().size());
+    }
+    const GameState& state() const { return seen.back(); }
+    Canvas& canvas() { return screen_.canvas; }
+
+    void snapshot(const std::string& name) {
+        const char* dir = std::getenv("TESSARO_TEST_OUTPUT");
+        const std::filesystem::path out = dir ? dir : "/tmp/tessaro-test-output";
+        std::filesystem::create_directories(out);
+        writePng(screen_.canvas, GlyphCache::shared(), (out / ("noangle_" + name + ".png")).string());
+    }
+
+    // Asked once the scripted turns have run out.
+    Turn strategy;
+    PausingBackend backend;
+    std::vector<GameState> seen;           // every observed step
+    std::vector<std::size_t> pausesAt;     // pauses recorded when it was observed
+
+private:
+    Screen screen_;
+    std::deque<Turn> turns_;
+};
+
+// Where to click for a cell, and a pixel inside its stone but clear of its "※" mark.
+Event clickCell(Cell cell) { return Event::press(32 * cell.col + 56, 36 * cell.row + 63); }
+std::uint8_t stonePixel(const Canvas& cv, int row, int col) { return cv.pixel(32 * col + 45, 36 * row + 63); }
+bool anyPixel(const Canvas& cv, int x1, int y1, int x2, int y2, int colour) {
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (cv.pixel(x, y) == colour) return true;
+    return false;
+}
+bool markShown(const Canvas& cv, int row, int col) {
+    return anyPixel(cv, 32 * col + 49, 36 * row + 54, 32 * col + 65, 36 * row + 72, kGreen);
+}
+
+int colourOf(int v) { return v == kBlueStone ? kBlue : v == kRedStone ? kRed : kBlack; }
+int marginX(int j) { return j < 8 ? 12 * (j - 7) + 60 : j < 16 ? 32 * (j - 7) + 52 : 12 * (j - 7) + 222; }
+int marginY(int i) { return i < 8 ? 13 * (i - 7) + 68 : i < 16 ? 36 * (i - 7) + 58 : 13 * (i - 7) + 255; }
+
+// The board and every margin cell show the position, the margins wrapped round.
+void expectBoardShown(const Canvas& cv, const Board& board) {
+    for (int r = 1; r <= kSize; ++r)
+        for (int c = 1; c <= kSize; ++c)
+            ASSERT_EQ(stonePixel(cv, r, c), colourOf(board.at(r, c))) << "cell " << r << "," << c;
+    for (int i = 4; i <= 19; ++i) {
+        for (int j = 4; j <= 19; ++j) {
+            if (i >= 8 && i <= 15 && j >= 8 && j <= 15) continue;
+            const int x = marginX(j), y = marginY(i);
+            ASSERT_EQ(cv.pixel(x, y), kWhite) << "margin frame " << i << "," << j;
+            ASSERT_EQ(cv.pixel(x + 5, y + 5), colourOf(board.at((i - 8 + 16) % 8 + 1, (j - 8 + 16) % 8 + 1)))
+                << "margin cell " << i << "," << j;
+        }
+    }
+}
+
+std::vector<Cell> legalCells(const Board& board) {
+    std::vector<Cell> cells;
+    for (int r = 1; r <= kSize; ++r)
+        for (int c = 1; c <= kSize; ++c)
+            if (flipCount(board, board.side, r, c) > 0) cells.push_back({r, c});
+    return cells;
+}
+
+const Event kMenuNoAngle = Event::press(450, 198);
+const Event kPersonPerson = Event::press(300, 250);
+const Event kComputerComputer = Event::press(300, 300);
+const Event kShowLegal = Event::press(260, 198);
+const Event kHideLegal = Event::press(394, 198);
+const Event kUp = Event::press(516, 214);
+const Event kTakeBack = Event::press(500, 330);
+const Event kPass = Event::press(500, 160);
+const Event kYes = Event::press(500, 230);
+const Event kNo = Event::press(500, 270);
+
+bool isEndScreen(const Canvas& cv) { return textAt(cv, 55, 4, 12) == "ＧＡＭＥ終了"; }
+
+TEST(NoAnglePlay, OpeningBetweenTwoPeople) {
+    Session s;
+    s.then([](const Canvas&) { return kMenuNoAngle; });
+    s.then([&](const Canvas& cv) {
+        EXPECT_TRUE(anyPixel(cv, 230, 18, 400, 54, kRed)) << "the title";
+        EXPECT_EQ(cv.pixel(160, 132), kWhite);
+        s.snapshot("players");
+        return kPersonPerson;
+    });
+    s.then([&](const Canvas& cv) {
+        EXPECT_EQ(cv.pixel(160, 282), kBlack) << "the selector is gone";
+        EXPECT_EQ(cv.pixel(220, 170), kWhite);
+        EXPECT_EQ(cv.pixel(428, 217), kWhite);
+        EXPECT_TRUE(anyPixel(cv, 256, 120, 400, 138, kYellow));
+        s.snapshot("option");
+        return Event::press(220, 198);  // on the border of "する": ignored
+    });
+    s.then([](const Canvas&) { return kShowLegal; });
+    s.then([&](const Canvas& cv) {
+        EXPECT_EQ(s.seen.size(), 1u);
+        EXPECT_TRUE(s.state().showLegal);
+        EXPECT_EQ(textAt(cv, 4, 0, 11), "無 角 大 戦");
+        EXPECT_EQ(cv.cell(4, 0).colour, kTextRed);
+        EXPECT_EQ(textAt(cv, 55, 1, 12), "  1 手目です");
+        EXPECT_EQ(cv.cell(55, 1).colour, kTextYellow);
+        EXPECT_EQ(textAt(cv, 53, 3, 16), "ＢＬＵＥの番です");
+        EXPECT_EQ(cv.cell(53, 3).colour, kTextCyan);
+        EXPECT_EQ(cv.cell(61, 3).colour, kTextWhite);
+        EXPECT_EQ(textRow(cv, 20), std::string(55, ' ') + "ＢＬＵＥ     2");
+        EXPECT_EQ(cv.cell(55, 20).colour, kTextCyan);
+        EXPECT_EQ(textRow(cv, 22), std::string(55, ' ') + "ＲＥＤ       2");
+        EXPECT_EQ(cv.cell(55, 22).colour, kTextMagenta);
+        expectBoardShown(cv, newBoard());
+        for (int i = 0; i <= 8; ++i) {
+            EXPECT_EQ(cv.pixel(72 + 32 * i, 200), kWhite);
+            EXPECT_EQ(cv.pixel(200, 81 + 36 * i), kWhite);
+        }
+        EXPECT_EQ(cv.pixel(71, 81), kBlack);
+        EXPECT_EQ(cv.pixel(329, 369), kBlack);
+        for (int r = 1; r <= kSize; ++r)
+            for (int c = 1; c <= kSize; ++c)
+                EXPECT_EQ(markShown(cv, r, c), flipCount(newBoard(), kBlueSide, r, c) > 0) << r << "," << c;
+        EXPECT_EQ(cv.pixel(430, 146), kBlack) << "no pass box while a cell is legal";
+        EXPECT_EQ(cv.pixel(430, 316), kBlack) << "no take-back box on turn 1";
+        for (auto [x, y] : {std::pair{490, 186}, {490, 246}, {550, 216}, {430, 216}}) EXPECT_EQ(cv.pixel(x, y), kWhite);
+        EXPECT_TRUE(anyPixel(cv, 500, 196, 532, 232, kYellow)) << "上";
+        EXPECT_TRUE(anyPixel(cv, 440, 96, 560, 114, kYellow));
+        s.snapshot("turn1");
+        return kTakeBack;
+    });
+    // All of these are ignored: take-back and pass are not offered, (1,1) is illegal, (4,4)
+    // is taken, the margin, the bottom grid line and the gap left of the panel hit nothing.
+    for (Event e : {kPass, clickCell({1, 1}), clickCell({4, 4}), Event::press(29, 243), Event::press(200, 369),
+                    Event::press(329, 200), Event::press(429, 330)})
+        s.then([e](const Canvas&) { return e; });
+    s.then([&](const Canvas&) {
+        EXPECT_EQ(s.seen.size(), 1u) << "an ignored click changed the game";
+        EXPECT_TRUE(s.backend.pauses().empty());
+        // The move: highlight disc, pause, the turned stones, pause.
+        int pauses = 0;
+        s.backend.onPause = [&] {
+            const Canvas& cv = s.canvas();
+            if (pauses++ == 0) {
+                EXPECT_EQ(stonePixel(cv, 3, 5), kCyan);
+                EXPECT_EQ(stonePixel(cv, 4, 5), kRed);
+                EXPECT_FALSE(markShown(cv, 4, 6)) << "marks erased";
+                EXPECT_EQ(cv.pixel(490, 186), kBlack) << "panel cleared";
+                s.snapshot("highlight");
+            } else {
+                EXPECT_EQ(stonePixel(cv, 3, 5), kBlue);
+                EXPECT_EQ(stonePixel(cv, 4, 5), kBlue);
+                EXPECT_EQ(textRow(cv, 20), std::string(55, ' ') + "ＢＬＵＥ     4");
+            }
+        };
+        return clickCell({3, 5});
+    });
+    s.then([&](const Canvas& cv) {
+        s.backend.onPause = nullptr;
+        EXPECT_EQ(s.backend.pauses(), (std::vector<int>{30, 30}));
+        EXPECT_EQ(s.state().last, Step::Move);
+        EXPECT_EQ(textAt(cv, 55, 1, 12), "  2 手目です");
+        EXPECT_EQ(textAt(cv, 53, 3, 16), "ＲＥＤ　の番です");
+        EXPECT_EQ(cv.cell(53, 3).colour, kTextMagenta);
+        EXPECT_EQ(textRow(cv, 22), std::string(55, ' ') + "ＲＥＤ       1");
+        expectBoardShown(cv, s.state().board);
+        EXPECT_EQ(cv.pixel(430, 316), kBlack) << "no take-back box on turn 2";
+        return kTakeBack;
+    });
+    s.then([&](const Canvas&) { return clickCell(legalCells(s.state().board).front()); });
+    Board beforeRotation;
+    s.then([&](const Canvas& cv) {
+        EXPECT_EQ(s.state().board.turn, 3);
+        EXPECT_EQ(cv.pixel(430, 316), kWhite) << "take-back offered from turn 3";
+        EXPECT_TRUE(anyPixel(cv, 490, 320, 554, 338, kYellow));
+        beforeRotation = s.state().board;
+        s.snapshot("turn3");
+        return kUp;
+    });
+    s.then([&](const Canvas& cv) {
+        EXPECT_EQ(s.state().last, Step::Rotate);
+        EXPECT_EQ(s.state().board.turn, 3);
+        EXPECT_EQ(s.state().board.side, kBlueSide);
+        Board expected = beforeRotation;
+        rotateBoard(expected, Direction::Up);
+        EXPECT_EQ(s.state().board.grid, expected.grid);
+        expectBoardShown(cv, expected);
+        for (Cell cell : legalCells(expected)) EXPECT_TRUE(markShown(cv, cell.row, cell.col));
+        return Event::press(516, 274);  // 下
+    });
+    s.then([&](const Canvas& cv) {
+        EXPECT_EQ(s.state().board.grid, beforeRotation.grid) << "up then down";
+        expectBoardShown(cv, beforeRotation);
+        return kTakeBack;
+    });
+    s.then([&](const Canvas& cv) {
+        EXPECT_EQ(s.state().last, Step::TakeBack);
+        EXPECT_EQ(s.state().board.turn, 1);
+        EXPECT_EQ(s.state().board.side, kBlueSide);
+        EXPECT_EQ(s.state().board.grid, newBoard().grid);
+        expectBoardShown(cv, newBoard());
+        EXPECT_EQ(textAt(cv, 55, 1, 12), "  1 手目です");
+        EXPECT_EQ(textRow(cv, 22), std::string(55, ' ') + "ＲＥＤ       2");
+        EXPECT_EQ(cv.pixel(430, 316), kBlack);
+        return std::nullopt;
+    });
+    s.run();
+}
+
+// A game of random legal cells that has a pass after turn 3 and before the last turns.
+struct PlannedGame {
+    std::vector<std::optional<Cell>> turns;  // turns[t - 1]: the cell of turn t, or a pass
+    int passTurn = 0;
+};
+
+PlannedGame gameWithPass() {
+    for (std::uint64_t seed = 1;; ++seed) {
+        Random random(seed);
+        PlannedGame game;
+        Board board = newBoard();
+        while (!isOver(board)) {
+            const auto cells = legalCells(board);
+            if (cells.empty()) {
+                if (game.passTurn == 0 && board.turn >= 3 && board.turn <= 58) game.passTurn = board.turn;
+                game.turns.push_back(std::nullopt);
+            } else {
+                const Cell cell = cells[static_cast<std::size_t>(random.fraction() * cells.size())];
+                game.turns.push_back(cell);
+                playMove(board, board.side, cell.row, cell.col);
+            }
+            endTurn(board);
+        }
+        if (game.passTurn) return game;
+    }
+}
+
+bool allEmpty(const GameState& g) {
+    for (const auto& row : g.board.grid)
+        for (auto v : row)
+            if (v != kEmpty) return false;
+    for (const Cells& cells : g.history)
+        for (const auto& row : cells)
+            for (auto v : row)
+                if (v != kEmpty) return false;
+    return true;
+}
+
+TEST(NoAnglePlay, PassTakeBackEndScreenAndReplay) {
+    const PlannedGame plan = gameWithPass();
+    Session s;
+    s.then([](const Canvas&) { return kMenuNoAngle; });
+    s.then([](const Canvas&) { return kPersonPerson; });
+    s.then([](const Canvas&) { return kHideLegal; });
+    enum class Phase { Playing, Passed, TookBackPass, EndIgnored, EndTookBack, Replayed, Computers, Menu };
+    Phase phase = Phase::Playing;
+    std::size_t seenAtEnd = 0;
+    s.strategy = [&](const Canvas& cv) -> std::optional<Event> {
+        const GameState& g = s.state();
+        const int turn = g.board.turn;
+        if (phase == Phase::Menu) {
+            EXPECT_EQ(textAt(cv, 35, 4, 17), "for WINDOWS 95･98") << "back on the title screen";
+            EXPECT_EQ(cv.pixel(330, 174), kWhite);
+            return std::nullopt;
+        }
+        if (isEndScreen(cv)) {
+            EXPECT_EQ(cv.cell(55, 4).colour, kTextWhite);
+            const Counts n = countStones(g.board);
+            const std::string result = textAt(cv, 55, 7, 14);
+            if (n.blue == n.red) EXPECT_EQ(result, "引き分け      ");
+            else EXPECT_EQ(result, n.blue > n.red ? "ＢＬＵＥ  勝利" : "ＲＥＤ  勝利  ");
+            EXPECT_EQ(cv.cell(55, 7).colour, n.blue == n.red ? kTextYellow : n.blue > n.red ? kTextCyan : kTextMagenta);
+            EXPECT_EQ(textAt(cv, 53, 3, 27), std::string(27, ' '));
+            EXPECT_TRUE(anyPixel(cv, 460, 180, 570, 198, kGreen)) << "ＲＥＰＬＡＹ ？";
+            for (auto [x, y] : {std::pair{470, 212}, {470, 252}, {430, 316}}) EXPECT_EQ(cv.pixel(x, y), kWhite);
+            EXPECT_EQ(cv.pixel(490, 186), kBlack) << "rotation boxes cleared";
+            switch (phase) {
+                case Phase::TookBackPass:
+                    s.snapshot("end");
+                    phase = Phase::EndIgnored;
+                    seenAtEnd = s.seen.size();
+                    return Event::press(450, 330);  // the inert left part of "１手戻る"
+                case Phase::EndIgnored:
+                    EXPECT_EQ(s.seen.size(), seenAtEnd);
+                    phase = Phase::EndTookBack;
+                    return Event::press(475, 330);
+                case Phase::EndTookBack:
+                    phase = Phase::Replayed;
+                    return kYes;
+                case Phase::Computers:
+                    phase = Phase::Menu;
+                    return kNo;
+                default:
+                    ADD_FAILURE() << "unexpected end screen";
+                    return std::nullopt;
+            }
+        }
+        if (phase == Phase::Replayed) {
+            EXPECT_EQ(g.last, Step::Left);
+            EXPECT_TRUE(allEmpty(g)) << "grid and history are emptied at the end";
+            EXPECT_EQ(cv.pixel(160, 132), kWhite) << "the player screen again";
+            phase = Phase::Computers;
+            return kComputerComputer;
+        }
+        if (phase == Phase::EndTookBack && g.last == Step::TakeBack) {
+            EXPECT_EQ(textAt(cv, 55, 4, 14), std::string(14, ' '));
+            EXPECT_EQ(textAt(cv, 55, 7, 14), std::string(14, ' '));
+            EXPECT_EQ(cv.pixel(470, 212), kBlack) << "end panel cleared";
+            expectBoardShown(cv, g.board);
+        }
+        if (turn == plan.passTurn && phase == Phase::Playing) {
+            EXPECT_EQ(cv.pixel(430, 146), kWhite) << "pass offered without a legal cell";
+            EXPECT_TRUE(anyPixel(cv, 500, 150, 532, 168, kYellow));
+            s.snapshot("pass");
+            phase = Phase::Passed;
+            s.backend.clearPauses();
+            return kPass;
+        }
+        if (phase == Phase::Passed) {
+            EXPECT_EQ(g.last, Step::Pass);
+            EXPECT_EQ(turn, plan.passTurn + 1);
+            EXPECT_TRUE(s.backend.pauses().empty()) << "a pass makes no pause";
+            phase = Phase::TookBackPass;
+            return kTakeBack;
+        }
+        if (phase == Phase::TookBackPass && g.last == Step::TakeBack) {
+            EXPECT_EQ(turn, plan.passTurn - 1);
+            // The board of two turns before, as it was first reached.
+            for (const GameState& earlier : s.seen) {
+                if (earlier.board.turn == turn && earlier.last == Step::Move) {
+                    EXPECT_EQ(earlier.board.grid, g.board.grid);
+                    break;
+                }
+            }
+            expectBoardShown(cv, g.board);
+        }
+        EXPECT_LE(turn, kLastTurn);
+        const auto& move = plan.turns[static_cast<std::size_t>(turn - 1)];
+        return move ? clickCell(*move) : kPass;
+    };
+    s.run();
+    EXPECT_EQ(phase, Phase::Menu);
+}
+
+// People and the computer, either way round: the person's turns come with the computer's
+// reply already made, two pauses each.
+TEST(NoAnglePlay, PersonAgainstComputerBothWays) {
+    for (int setup : {1, 2}) {
+        SCOPED_TRACE(setup);
+        Session s;
+        s.then([](const Canvas&) { return kMenuNoAngle; });
+        s.then([setup](const Canvas&) { return Event::press(300, 150 + 50 * (setup - 1)); });
+        s.then([](const Canvas&) { return kShowLegal; });
+        const int person = setup == 1 ? kBlueSide : kRedSide;
+        int personTurns = 0;
+        bool endSeen = false;
+        s.strategy = [&](const Canvas& cv) -> std::optional<Event> {
+            if (endSeen) return std::nullopt;
+            if (isEndScreen(cv)) {
+                endSeen = true;
+                return kNo;
+            }
+            const GameState& g = s.state();
+            EXPECT_EQ(g.board.side, person);
+            if (personTurns++ == 0) {
+                EXPECT_EQ(g.board.turn, person == kBlueSide ? 1 : 2);
+                EXPECT_EQ(s.backend.pauses().size(), person == kBlueSide ? 0u : 2u);
+            }
+            // Between two of the person's turns the computer moved or passed.
+            const GameState& before = s.seen[s.seen.size() - 2];
+            if (g.last == Step::Move && before.last == Step::Move && g.board.turn > 2) {
+                EXPECT_NE(before.board.side, person);
+                EXPECT_EQ(s.pausesAt.back() - s.pausesAt[s.pausesAt.size() - 2], 2u);
+            }
+            const auto cells = legalCells(g.board);
+            if (cells.empty()) return kPass;
+            return clickCell(cells[static_cast<std::size_t>(g.board.turn) % cells.size()]);
+        };
+        s.run();
+        EXPECT_TRUE(endSeen);
+        EXPECT_GT(personTurns, 10);
+    }
+}
+
+TEST(NoAnglePlay, TwoComputersPlayToTheEndWithoutAClick) {
+    Session s;
+    s.then([](const Canvas&) { return kMenuNoAngle; });
+    s.then([](const Canvas&) { return kComputerComputer; });
+    s.then([&](const Canvas& cv) {
+        EXPECT_TRUE(isEndScreen(cv)) << "the first click after the selector is on the end screen";
+        EXPECT_FALSE(s.state().showLegal);
+        s.snapshot("computers");
+        int placements = 0;
+        for (std::size_t i = 1; i < s.seen.size(); ++i) {
+            const std::size_t made = s.pausesAt[i] - s.pausesAt[i - 1];
+            EXPECT_EQ(made, s.seen[i].last == Step::Move ? 2u : 0u) << "step " << i;
+            placements += s.seen[i].last == Step::Move;
+        }
+        EXPECT_EQ(s.backend.pauses().size(), 2u * static_cast<std::size_t>(placements));
+        for (int p : s.backend.pauses()) EXPECT_EQ(p, 30);
+        const Counts n = countStones(s.state().board);
+        EXPECT_TRUE(s.state().board.turn == kLastTurn + 1 || n.blue == 0 || n.red == 0);
+        return kNo;
+    });
+    s.then([](const Canvas& cv) {
+        EXPECT_EQ(textAt(cv, 35, 4, 17), "for WINDOWS 95･98");
+        return std::nullopt;
+    });
+    s.run();
+    EXPECT_EQ(s.state().last, Step::Left);
+}
+
+}  // namespace
+}  // namespace tessaro::noangle
