@@ -1,0 +1,261 @@
+#include "games/triangle/play.h"
+
+#include <span>
+
+#include "games/triangle/computer.h"
+#include "games/triangle/layout.h"
+#include "shell/shell.h"
+
+namespace tessaro {
+
+namespace triangle {
+namespace {
+
+constexpr LabelledBox kSizeBoxes[] = {
+    {{160, 132, 480, 174}, {228, 144}, "　３段　　　（９領域）"},
+    {{160, 182, 480, 224}, {228, 194}, "　５段　　（２５領域）"},
+    {{160, 232, 480, 274}, {228, 244}, "　７段　　（４９領域）"},
+    {{160, 282, 480, 324}, {228, 294}, "　９段　　（８１領域）"},
+    {{160, 332, 480, 374}, {228, 344}, "１１段　（１２１領域）"},
+};
+
+constexpr LabelledBox kHandicapBoxes[] = {
+    {{160, 132, 480, 164}, {276, 139}, "後手に３つ"},
+    {{160, 172, 480, 204}, {276, 179}, "後手に２つ"},
+    {{160, 212, 480, 244}, {276, 219}, "後手に１つ"},
+    {{160, 252, 480, 284}, {276, 259}, "なし"},
+    {{160, 292, 480, 324}, {276, 299}, "先手に１つ"},
+    {{160, 332, 480, 364}, {276, 339}, "先手に２つ"},
+    {{160, 372, 480, 404}, {276, 379}, "先手に３つ"},
+};
+
+constexpr LabelledBox kPassBox{{500, 166, 620, 192}, {544, 170}, "パス"};
+constexpr LabelledBox kEndBox{{500, 216, 620, 242}, {520, 220}, "ゲーム終了"};
+constexpr LabelledBox kTakeBackBox{{500, 266, 620, 292}, {528, 270}, "１手戻る"};
+
+constexpr LabelledBox kReplayBoxes[] = {
+    {{450, 209, 522, 241}, {462, 216}, "ＹＥＳ"},
+    {{540, 209, 615, 241}, {560, 216}, "ＮＯ"},
+};
+
+// The option screens take a click on a box's side borders but not on its top or bottom.
+int waitForOption(std::span<const LabelledBox> boxes) {
+    for (;;) {
+        const Click c = waitForClick();
+        if (c.x < 160 || c.x > 480) continue;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (c.y > boxes[i].box.y1 && c.y < boxes[i].box.y2) return static_cast<int>(i) + 1;
+    }
+}
+
+int chooseSize() {
+    fillBox(150, 90, 620, 390, kBlack);
+    drawText(208, 90, "盤面サイズはどれにしますか ?", 1, 1, kYellow);
+    drawLabelledBoxes(kSizeBoxes);
+    drawText(256, 410, "Click Left Button", 1, 1, kYellow);
+    return waitForOption(kSizeBoxes);
+}
+
+Handicap chooseHandicap() {
+    fillBox(150, 90, 620, 430, kBlack);
+    drawText(224, 90, "ハンデはつけますか ?", 1, 1, kYellow);
+    drawLabelledBoxes(kHandicapBoxes);
+    return static_cast<Handicap>(waitForOption(kHandicapBoxes));
+}
+
+int stateColour(int value) {
+    switch (value) {
+    case kBlueStone: return kBlue;
+    case kRedStone: return kRed;
+    case kBlueTerritory: return kCyan;
+    case kRedTerritory: return kMagenta;
+    default: return kGrey;
+    }
+}
+
+void printAt(int col, int row, int colour, std::initializer_list<PrintItem> items) {
+    moveCursor(col, row);
+    setTextColour(colour);
+    printText(items);
+}
+
+enum class Action { End, Pass, TakeBack, Place };
+
+// One game on the board screen, from set-up to the result.
+class Match {
+public:
+    Match(PlayerSetup setup, int k, Handicap handicap, const Observer& observer)
+        : setup_(setup), k_(k), observer_(observer) {
+        setUp(game_, k, handicap);
+    }
+
+    void play() {
+        drawBoard();
+        notify(GameStep::Start);
+        while (freeCells(game_.board) > 0) {
+            startTurn();
+            if (isComputer(setup_, playerToMove(game_))) {
+                computerMove();
+                continue;
+            }
+            drawHumanPanel();
+            Cell cell;
+            const Action action = waitForAction(cell);
+            if (action == Action::End) break;
+            if (action == Action::Pass) {
+                pass(game_);
+                notify(GameStep::Pass);
+            } else if (action == Action::TakeBack) {
+                undoTwoMoves(game_);
+                show();
+                notify(GameStep::TakeBack);
+            } else {
+                place(game_, cell);
+                afterPlacement();
+            }
+        }
+        showResult();
+    }
+
+private:
+    void notify(GameStep step) {
+        if (observer_) observer_(step, game_);
+    }
+
+    void drawBoard() {
+        clearScreen();
+        printAt(4, 0, kTextRed, {"三 角 大 戦"});
+        for (const Cell c : boardCells(game_.board.rows)) {
+            const auto v = cellVertices(k_, c);
+            drawPolygon(v, kWhite, kGrey);
+        }
+        snapshot_ = TriangleBoard{};
+        snapshot_.rows = game_.board.rows;
+        show();
+    }
+
+    // Repaints the cells that differ from the snapshot and prints both totals.
+    void show() {
+        for (const Cell c : boardCells(game_.board.rows)) {
+            if (game_.board.at(c) == snapshot_.at(c)) continue;
+            const Point p = paintPoint(k_, c);
+            floodFill(p.x, p.y, stateColour(game_.board.at(c)), kWhite);
+        }
+        const Totals t = totals(game_.board);
+        moveCursor(5, 5);
+        setTextColour(kTextCyan);
+        printFormatted("@###", {"ＢＬＵＥ   ", t.blue});
+        moveCursor(5, 7);
+        setTextColour(kTextMagenta);
+        printFormatted("@###", {"ＲＥＤ     ", t.red});
+    }
+
+    void startTurn() {
+        moveCursor(45, 1);
+        setTextColour(kTextYellow);
+        printFormatted("###@", {game_.moveNumber, " 手目です"});
+        if (playerToMove(game_) == kBlueSide) printAt(53, 3, kTextCyan, {"ＢＬＵＥ"});
+        else printAt(53, 3, kTextMagenta, {"ＲＥＤ　"});
+        setTextColour(kTextWhite);
+        printText({"の番です"});
+        snapshot_ = game_.board;
+    }
+
+    void computerMove() {
+        const auto cell = chooseComputerCell(game_.board, playerToMove(game_), programRandom());
+        if (!cell) {
+            pass(game_);
+            notify(GameStep::Pass);
+            return;
+        }
+        place(game_, *cell);
+        afterPlacement();
+    }
+
+    void afterPlacement() {
+        show();
+        moveCursor(45, 1);
+        setTextColour(kTextYellow);
+        printFormatted("###", {game_.moveNumber});
+        notify(GameStep::Placement);
+    }
+
+    void drawHumanPanel() {
+        drawText(440, 96, "打ちたいところで", 1, 1, kYellow);
+        drawText(440, 120, "Click Left Button", 1, 1, kYellow);
+        drawLabelledBox(kPassBox);
+        drawLabelledBox(kEndBox);
+        if (game_.moveNumber >= 3) drawLabelledBox(kTakeBackBox);
+    }
+
+    Action waitForAction(Cell& cell) {
+        for (;;) {
+            const Click c = waitForClick();
+            if (kEndBox.box.strictlyContains(c.x, c.y)) return Action::End;
+            if (kPassBox.box.strictlyContains(c.x, c.y)) return Action::Pass;
+            // Still drawn after a take-back to move 1 or 2, but inactive there.
+            if (game_.moveNumber > 2 && kTakeBackBox.box.strictlyContains(c.x, c.y))
+                return Action::TakeBack;
+            const auto hit = hitCell(k_, c.x, c.y);
+            if (hit && isLegal(game_.board, playerToMove(game_), *hit)) {
+                cell = *hit;
+                return Action::Place;
+            }
+        }
+    }
+
+    void showResult() {
+        show();
+        printAt(53, 3, kTextWhite, {std::string(27, ' ')});
+        fillBox(440, 50, 630, 266, kBlack);
+        fillBox(500, 266, 620, 292, kBlack);
+        printAt(55, 3, kTextWhite, {"ＧＡＭＥ終了"});
+        const Totals t = totals(game_.board);
+        if (t.blue == t.red) {
+            printAt(55, 6, kTextYellow, {"引き分け"});
+        } else {
+            if (t.red > t.blue) printAt(55, 6, kTextMagenta, {"ＲＥＤ"});
+            else printAt(55, 6, kTextCyan, {"ＢＬＵＥ"});
+            setTextColour(kTextYellow);
+            printText({"  勝利"});
+        }
+        notify(GameStep::End);
+        clearGame(game_);
+    }
+
+    TriangleGame game_;
+    TriangleBoard snapshot_;
+    PlayerSetup setup_;
+    int k_;
+    const Observer& observer_;
+};
+
+Replay askReplay() {
+    drawText(460, 170, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
+    drawLabelledBoxes(kReplayBoxes);
+    for (;;) {
+        const Click c = waitForClick();
+        if (c.y < 214 || c.y > 236) continue;
+        if (c.x > 450 && c.x < 522) return Replay::Yes;
+        if (c.x > 540 && c.x < 615) return Replay::No;
+    }
+}
+
+}  // namespace
+}  // namespace triangle
+
+void playTriangleWar() { playTriangleWar(triangle::Observer{}); }
+
+void playTriangleWar(const triangle::Observer& observer) {
+    using namespace triangle;
+    do {
+        clearScreen();
+        drawText(230, 10, "三 角 大 戦", 2, 2, kRed);
+        const PlayerSetup setup = chooseWhoPlaysFirst();
+        const int k = chooseSize();
+        const Handicap handicap = chooseHandicap();
+        Match(setup, k, handicap, observer).play();
+    } while (askReplay() == Replay::Yes);
+}
+
+}  // namespace tessaro

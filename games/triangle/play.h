@@ -1,0 +1,21 @@
+#pragma once
+// Triangle War from the menu to the replay question: the option screens, the board
+// screen and its turns, the end screen. Returns when the replay is declined.
+#include <functional>
+
+#include "games/triangle/rules.h"
+
+namespace tessaro {
+
+namespace triangle {
+// What just happened to the game, for an observer (tests and the fuzz driver).
+enum class GameStep { Start, Placement, Pass, TakeBack, End };
+using Observer = std::function<void(GameStep, const TriangleGame&)>;
+}  // namespace triangle
+
+void playTriangleWar();
+// The same, reporting the game after set-up, every move and take-back, and at the end
+// (before the board is cleared).
+void playTriangleWar(const triangle::Observer& observer);
+
+}  // namespace tessaro

@@ -1,0 +1,55 @@
+// Triangle War under random clicks. Invariants: the two totals never exceed the cell
+// count, territory always matches the stones, a placement lands on a cell that was legal
+// for the mover, and a take-back restores the board of two move numbers earlier exactly.
+#include <map>
+
+#include "games/triangle/play.h"
+#include "tests/fuzz/fuzz.h"
+
+namespace {
+
+using namespace tessaro::triangle;
+
+void checkStep(tessaro::fuzz::Context& ctx, std::map<int, TriangleBoard>& before, TriangleGame& last,
+               GameStep step, const TriangleGame& g) {
+    const Totals t = totals(g.board);
+    ctx.check(t.blue + t.red <= g.board.cellCount(), "totals exceed the cell count");
+    TriangleBoard recount = g.board;
+    recomputeAll(recount);
+    ctx.check(recount == g.board, "territory does not follow the stones");
+    switch (step) {
+    case GameStep::Start:
+        before.clear();
+        break;
+    case GameStep::Placement: {
+        ctx.check(g.moveNumber == last.moveNumber + 1 && !g.moves.empty(), "placement without a new move");
+        if (g.moves.empty()) break;
+        const Cell c = decodeCell(g.moves.back());
+        const int mover = playerToMove(last);
+        ctx.check(isLegal(last.board, mover, c), "a stone on a cell that was not legal for its side");
+        ctx.check(g.board.at(c) == ownStone(mover), "the placed stone is missing");
+        break;
+    }
+    case GameStep::Pass:
+        ctx.check(g.board == last.board && g.moveNumber == last.moveNumber + 1, "a pass changed the board");
+        break;
+    case GameStep::TakeBack: {
+        ctx.check(g.moveNumber == last.moveNumber - 2, "a take-back did not go back two moves");
+        const auto it = before.find(g.moveNumber);
+        ctx.check(it != before.end() && it->second == g.board, "a take-back did not restore the board");
+        break;
+    }
+    case GameStep::End:
+        break;
+    }
+    before[g.moveNumber] = g.board;
+    last = g;
+}
+
+}  // namespace
+
+TESSARO_FUZZ_TARGET(triangle, "triangle", [](tessaro::fuzz::Context& ctx) {
+    std::map<int, TriangleBoard> before;  // the board at the start of each move number
+    TriangleGame last;
+    tessaro::playTriangleWar([&](GameStep step, const TriangleGame& g) { checkStep(ctx, before, last, step, g); });
+});
