@@ -46,10 +46,12 @@ void checkStep(tessaro::fuzz::Context& ctx, std::map<int, TriangleBoard>& before
     last = g;
 }
 
-}  // namespace
-
-TESSARO_FUZZ_TARGET(triangle, "triangle", [](tessaro::fuzz::Context& ctx) {
+void playOnce(tessaro::fuzz::Context& ctx) {
     std::map<int, TriangleBoard> before;  // the board at the start of each move number
     TriangleGame last;
     tessaro::playTriangleWar([&](GameStep step, const TriangleGame& g) { checkStep(ctx, before, last, step, g); });
-});
+}
+
+}  // namespace
+
+TESSARO_FUZZ_TARGET(triangle, "triangle", playOnce);
