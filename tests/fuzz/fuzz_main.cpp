@@ -13,6 +13,9 @@
 #include "screen/headless.h"
 #include "tests/fuzz/fuzz.h"
 
+// fontconfig keeps its configuration for the life of the process, by design.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace tessaro::fuzz {
 
 namespace {
