@@ -79,7 +79,11 @@ void printAt(int col, int row, int colour, std::initializer_list<PrintItem> item
     printText(items);
 }
 
-enum class Action { End, Pass, TakeBack, Place };
+// What a person's click on the board screen asks for.
+struct HumanMove {
+    enum Kind { End, Pass, TakeBack, Place } kind;
+    Cell cell{};  // for Place
+};
 
 // One game on the board screen, from set-up to the result.
 class Match {
@@ -99,18 +103,17 @@ public:
                 continue;
             }
             drawHumanPanel();
-            Cell cell;
-            const Action action = waitForAction(cell);
-            if (action == Action::End) break;
-            if (action == Action::Pass) {
+            const HumanMove move = waitForHumanMove();
+            if (move.kind == HumanMove::End) break;
+            if (move.kind == HumanMove::Pass) {
                 pass(game_);
                 notify(GameStep::Pass);
-            } else if (action == Action::TakeBack) {
+            } else if (move.kind == HumanMove::TakeBack) {
                 undoTwoMoves(game_);
                 show();
                 notify(GameStep::TakeBack);
             } else {
-                place(game_, cell);
+                place(game_, move.cell);
                 afterPlacement();
             }
         }
@@ -188,19 +191,17 @@ private:
         if (game_.moveNumber >= 3) drawLabelledBox(kTakeBackBox);
     }
 
-    Action waitForAction(Cell& cell) {
+    // Clicks on nothing, on a stone or on the opponent's territory are ignored.
+    HumanMove waitForHumanMove() {
         for (;;) {
             const Click c = waitForClick();
-            if (kEndBox.box.strictlyContains(c.x, c.y)) return Action::End;
-            if (kPassBox.box.strictlyContains(c.x, c.y)) return Action::Pass;
+            if (kEndBox.box.strictlyContains(c.x, c.y)) return {HumanMove::End};
+            if (kPassBox.box.strictlyContains(c.x, c.y)) return {HumanMove::Pass};
             // Still drawn after a take-back to move 1 or 2, but inactive there.
             if (game_.moveNumber > 2 && kTakeBackBox.box.strictlyContains(c.x, c.y))
-                return Action::TakeBack;
+                return {HumanMove::TakeBack};
             const auto hit = hitCell(k_, c.x, c.y);
-            if (hit && isLegal(game_.board, playerToMove(game_), *hit)) {
-                cell = *hit;
-                return Action::Place;
-            }
+            if (hit && isLegal(game_.board, playerToMove(game_), *hit)) return {HumanMove::Place, *hit};
         }
     }
 
