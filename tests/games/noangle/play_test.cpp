@@ -449,8 +449,27 @@ TEST(NoAnglePlay, PersonAgainstComputerBothWays) {
 TEST(NoAnglePlay, TwoComputersPlayToTheEndWithoutAClick) {
     Session s;
     s.then([](const Canvas&) { return kMenuNoAngle; });
-    s.then([](const Canvas&) { return kComputerComputer; });
+    s.then([&](const Canvas&) {
+        // During the first pause of a placement exactly one cell shows the highlight of
+        // the side to move; during the second, none.
+        s.backend.onPause = [&] {
+            const bool first = s.backend.pauses().size() % 2 == 0;
+            const int highlight = s.state().board.side == kBlueSide ? kCyan : kMagenta;
+            int highlighted = 0;
+            for (int r = 1; r <= kSize; ++r) {
+                for (int c = 1; c <= kSize; ++c) {
+                    const int p = stonePixel(s.canvas(), r, c);
+                    if (p != kCyan && p != kMagenta) continue;
+                    ++highlighted;
+                    EXPECT_EQ(p, highlight);
+                }
+            }
+            EXPECT_EQ(highlighted, first ? 1 : 0) << "pause " << s.backend.pauses().size();
+        };
+        return kComputerComputer;
+    });
     s.then([&](const Canvas& cv) {
+        s.backend.onPause = nullptr;
         EXPECT_TRUE(isEndScreen(cv)) << "the first click after the selector is on the end screen";
         EXPECT_FALSE(s.state().showLegal);
         s.snapshot("computers");
