@@ -8,10 +8,7 @@ double Random::fraction() {
         scripted_.pop_front();
         return f;
     }
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
+    const std::uint64_t z = mix(state_ += 0x9E3779B97F4A7C15ull);
     return static_cast<double>(z >> 11) * 0x1.0p-53;  // 53 random bits: [0,1)
 }
 

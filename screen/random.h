@@ -17,7 +17,14 @@ public:
     std::size_t scriptedLeft() const { return scripted_.size(); }
 
 private:
-    void seed_(std::uint64_t n) { state_ = n * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull; }
+    // The seed goes through the output mix, so nearby seeds start far apart in the
+    // sequence rather than one draw from each other.
+    void seed_(std::uint64_t n) { state_ = mix(n + 0x2545F4914F6CDD1Dull); }
+    static std::uint64_t mix(std::uint64_t z) {
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
     std::uint64_t state_ = 0;
     std::deque<double> scripted_;
 };

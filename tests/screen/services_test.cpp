@@ -137,12 +137,13 @@ TEST(RandomNumbers, SeededScriptedAndUniform) {
         ++buckets[static_cast<int>(f * 10)];
     }
     for (int n : buckets) EXPECT_NEAR(n, 10000, 500);
-    std::set<double> firsts;
+    // Every start-up second gives its own game: no seed's sequence is another's, shifted.
+    std::set<double> draws;
     for (int s = 0; s < 60; ++s) {
         seedRandom(s);
-        firsts.insert(randomFraction());
+        for (int i = 0; i < 4; ++i) draws.insert(randomFraction());
     }
-    EXPECT_EQ(firsts.size(), 60u);  // every start-up second gives its own game
+    EXPECT_EQ(draws.size(), 240u);
 }
 
 }  // namespace
