@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include <optional>
+
 namespace tessaro {
 
 void clickHandler() {
@@ -35,6 +37,51 @@ void drawLabelledBoxes(std::span<const LabelledBox> boxes) {
     for (const LabelledBox& b : boxes) drawLabelledBox(b);
 }
 
+void printAt(int col, int row, int colour, std::string_view text) {
+    moveCursor(col, row);
+    setTextColour(colour);
+    printText({text});
+}
+
+void fillBox(const Rect& r, int colour) { fillBox(r.x1, r.y1, r.x2, r.y2, colour); }
+
+void printSideToMove(int col, int row, int side) {
+    if (side == 0) printAt(col, row, kTextCyan, "ＢＬＵＥ");
+    else printAt(col, row, kTextMagenta, "ＲＥＤ　");
+    setTextColour(kTextWhite);
+    printText({"の番です"});
+}
+
+Result resultOf(int blueCount, int redCount) {
+    return blueCount == redCount ? Result::Draw : redCount > blueCount ? Result::RedWins : Result::BlueWins;
+}
+
+void printResult(int col, int row, Result result) {
+    if (result == Result::Draw) {
+        printAt(col, row, kTextYellow, "引き分け");
+        return;
+    }
+    if (result == Result::RedWins) printAt(col, row, kTextMagenta, "ＲＥＤ");
+    else printAt(col, row, kTextCyan, "ＢＬＵＥ");
+    setTextColour(kTextYellow);
+    printText({"  勝利"});
+}
+
+Replay askReplay() {
+    static constexpr LabelledBox kBoxes[] = {
+        {{450, 209, 522, 241}, {462, 216}, "ＹＥＳ"},
+        {{540, 209, 615, 241}, {560, 216}, "ＮＯ"},
+    };
+    drawText(460, 170, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
+    drawLabelledBoxes(kBoxes);
+    return *waitForHit([](int x, int y) -> std::optional<Replay> {
+        if (y < 214 || y > 236) return std::nullopt;
+        if (x > 450 && x < 522) return Replay::Yes;
+        if (x > 540 && x < 615) return Replay::No;
+        return std::nullopt;
+    });
+}
+
 bool isComputer(PlayerSetup setup, int side) {
     if (setup == PlayerSetup::ComputerComputer) return true;
     return side == 0 ? setup == PlayerSetup::ComputerPerson : setup == PlayerSetup::PersonComputer;
@@ -68,10 +115,7 @@ int whoPlaysFirstHit(int x, int y) {
 
 PlayerSetup chooseWhoPlaysFirst() {
     whoPlaysFirst();
-    for (;;) {
-        const Click c = waitForClick();
-        if (int setup = whoPlaysFirstHit(c.x, c.y)) return static_cast<PlayerSetup>(setup);
-    }
+    return static_cast<PlayerSetup>(waitForHit(whoPlaysFirstHit));
 }
 
 }  // namespace tessaro

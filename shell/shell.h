@@ -53,8 +53,34 @@ int whoPlaysFirstHit(int x, int y);
 // Draws the selector and waits until a click selects a setup.
 PlayerSetup chooseWhoPlaysFirst();
 
+// Waits for clicks until `hit` maps one to an answer (anything that tests true), and
+// returns it: the loop of every screen that ignores clicks outside its targets.
+template <typename Hit>
+auto waitForHit(Hit&& hit) {
+    for (;;) {
+        const Click c = waitForClick();
+        if (auto answer = hit(c.x, c.y)) return answer;
+    }
+}
+
+// Moves the cursor, sets the text colour and prints.
+void printAt(int col, int row, int colour, std::string_view text);
+void fillBox(const Rect& r, int colour);
+
+// The turn line of the two-player games: "ＢＬＵＥ" or "ＲＥＤ　", then "の番です".
+void printSideToMove(int col, int row, int side);
+
+// How a two-player game ended, by the larger count.
+enum class Result { Draw, BlueWins, RedWins };
+Result resultOf(int blueCount, int redCount);
+// "引き分け", or the winner's label followed by "  勝利".
+void printResult(int col, int row, Result result);
+
 // The replay question's answer, for the games' end screens.
 enum class Replay { Yes, No };
+// The replay question on the right-hand panel, as Square War and Triangle War ask it:
+// "ＲＥＰＬＡＹ ？" above a YES and a NO box, taking clicks with 214 <= y <= 236.
+Replay askReplay();
 
 // The menu: entry i is menu choice i + 1 (1 Hex War ... 7 Central Plain Hegemon); an empty
 // entry is a game not built yet, whose box does nothing.

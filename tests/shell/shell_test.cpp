@@ -152,3 +152,47 @@ TEST(ClickBox, OutlineAndInsetFill) {
 
 }  // namespace
 }  // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+TEST(SharedTexts, TurnLineAndResult) {
+    HeadlessScreen hs;
+    printSideToMove(53, 3, 0);
+    printSideToMove(53, 3, 1);  // over BLUE: the full-width blank empties the fourth pair
+    EXPECT_EQ(textAt(hs.canvas(), 53, 3, 16), "ＲＥＤ　の番です");
+    EXPECT_EQ(hs.canvas().cell(53, 3).colour, kTextMagenta);
+    EXPECT_EQ(hs.canvas().cell(61, 3).colour, kTextWhite);
+    struct Case { int blue, red; Result result; const char* text; int colour; };
+    for (const Case& c : {Case{3, 3, Result::Draw, "引き分け", kTextYellow},
+                          Case{2, 5, Result::RedWins, "ＲＥＤ  勝利", kTextMagenta},
+                          Case{9, 1, Result::BlueWins, "ＢＬＵＥ  勝利", kTextCyan}}) {
+        clearScreen();
+        EXPECT_EQ(resultOf(c.blue, c.red), c.result);
+        printResult(55, 7, c.result);
+        EXPECT_EQ(textRow(hs.canvas(), 7).substr(55), c.text);
+        EXPECT_EQ(hs.canvas().cell(55, 7).colour, c.colour);
+    }
+    EXPECT_EQ(hs.canvas().cell(65, 7).colour, kTextYellow);  // "勝利"
+}
+
+TEST(SharedScreens, ReplayQuestion) {
+    struct Case { int x, y; std::optional<Replay> answer; };
+    const Case cases[] = {
+        {451, 214, Replay::Yes}, {521, 236, Replay::Yes}, {450, 220, std::nullopt}, {486, 213, std::nullopt},
+        {486, 237, std::nullopt}, {541, 225, Replay::No}, {614, 225, Replay::No}, {615, 225, std::nullopt},
+        {530, 225, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        HeadlessScreen hs;
+        hs.backend.click(c.x, c.y);
+        std::optional<Replay> answer;
+        hs.run([&] { answer = askReplay(); });
+        EXPECT_EQ(answer, c.answer) << c.x << "," << c.y;
+        EXPECT_EQ(hs.canvas().pixel(450, 209), kWhite);
+        EXPECT_EQ(hs.canvas().pixel(614, 240), kGrey);
+    }
+}
+
+}  // namespace
+}  // namespace tessaro
