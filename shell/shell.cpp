@@ -103,15 +103,16 @@ void whoPlaysFirst() {
     drawText(256, 364, "Click Left Button", 1, 1, kYellow);
 }
 
-int whoPlaysFirstHit(int x, int y) {
-    if (x < 160 || x > 480) return 0;
-    // Inside a box, borders excluded: 133-173, 183-223, 233-273, 283-323.
-    for (int i = 0; i < 4; ++i) {
-        const Rect& r = kSelectorBoxes[i].box;
-        if (y > r.y1 && y < r.y2) return i + 1;
+int optionHit(std::span<const LabelledBox> boxes, int x, int y) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Rect& r = boxes[i].box;
+        if (x >= r.x1 && x <= r.x2 && y > r.y1 && y < r.y2) return static_cast<int>(i) + 1;
     }
     return 0;
 }
+
+// y 133-173, 183-223, 233-273 or 283-323, with x 160-480.
+int whoPlaysFirstHit(int x, int y) { return optionHit(kSelectorBoxes, x, y); }
 
 PlayerSetup chooseWhoPlaysFirst() {
     whoPlaysFirst();

@@ -36,6 +36,11 @@ void drawClickBox(const Rect& r);
 void drawLabelledBox(const LabelledBox& b);
 void drawLabelledBoxes(std::span<const LabelledBox> boxes);
 
+// The option screens' rule for a column of boxes: x within the boxes' sides, borders
+// included, and y strictly between the top and bottom of one box. Returns 1 for the first
+// box, and so on; 0 for a click on none.
+int optionHit(std::span<const LabelledBox> boxes, int x, int y);
+
 // Player setup from the who-plays-first selector.
 enum class PlayerSetup : int {
     PersonComputer = 1,    // first side person, second computer

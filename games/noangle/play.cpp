@@ -57,21 +57,13 @@ constexpr LabelledBox kEndBoxes[3] = {
 
 // ---- Drawing ----------------------------------------------------------------------------
 
-void printAt(int col, int row, int colour, std::string_view text) {
-    moveCursor(col, row);
-    setTextColour(colour);
-    printText({text});
-}
-
-void fillRect(const Rect& r, int colour) { fillBox(r.x1, r.y1, r.x2, r.y2, colour); }
-
 int stoneColour(int v) { return v == kBlueStone ? kBlue : kRed; }
 
 void drawBoard(const Board& board) {
     for (int r = 1; r <= kSize; ++r) {
         for (int c = 1; c <= kSize; ++c) {
             const int v = board.at(r, c);
-            if (v == kEmpty) fillRect(cellInterior(r, c), kBlack);
+            if (v == kEmpty) fillBox(cellInterior(r, c), kBlack);
             else drawDisc(stoneX(c), stoneY(r), kStoneRadius, stoneColour(v));
         }
     }
@@ -124,14 +116,10 @@ void choosePlayers(GameState& game) {
     drawLabelledBox(kLegalOn);
     drawLabelledBox(kLegalOff);
     drawText(256, 264, "Click Left Button", 1, 1, kYellow);
-    for (;;) {
-        const Click click = waitForClick();
-        if (kLegalOn.box.strictlyContains(click.x, click.y)) {
-            game.showLegal = true;
-            return;
-        }
-        if (kLegalOff.box.strictlyContains(click.x, click.y)) return;
-    }
+    enum Answer { None, On, Off };
+    game.showLegal = On == waitForHit([](int x, int y) {
+        return kLegalOn.box.strictlyContains(x, y) ? On : kLegalOff.box.strictlyContains(x, y) ? Off : None;
+    });
 }
 
 void drawBoardScreen(const Board& board) {
@@ -150,7 +138,7 @@ struct Action {
 
 Action personTurn(const GameState& game) {
     const Board& board = game.board;
-    fillRect(kPanel, kBlack);
+    fillBox(kPanel, kBlack);
     bool canMove = false;
     for (int r = 1; r <= kSize; ++r) {
         for (int c = 1; c <= kSize; ++c) {
@@ -178,10 +166,10 @@ Action personTurn(const GameState& game) {
         if (x < kBoardRight) {
             const Cell cell{(y - kBoardTop) / 36 + 1, (x - kBoardLeft) / 32 + 1};
             if (flipCount(board, board.side, cell.row, cell.col) == 0) continue;
-            fillRect(kPanel, kBlack);
+            fillBox(kPanel, kBlack);
             for (int r = 1; r <= kSize; ++r)
                 for (int c = 1; c <= kSize; ++c)
-                    if (board.at(r, c) == kEmpty) fillRect(markErase(r, c), kBlack);
+                    if (board.at(r, c) == kEmpty) fillBox(markErase(r, c), kBlack);
             return {Step::Move, cell};
         }
         if (x < 430) continue;
@@ -240,24 +228,11 @@ void apply(GameState& game, const Action& action) {
 enum class EndChoice { TakeBack, Yes, No };
 
 EndChoice endScreen(Counts n) {
-    fillRect(kEndPanel, kBlack);
+    fillBox(kEndPanel, kBlack);
     printAt(53, 3, kTextWhite, std::string(27, ' '));
     printAt(55, 4, kTextWhite, "ＧＡＭＥ終了");
-    switch (winner(n.blue, n.red)) {
-        case Winner::Draw:
-            printAt(55, 7, kTextYellow, "引き分け");
-            break;
-        case Winner::Red:
-            printAt(55, 7, kTextMagenta, "ＲＥＤ");
-            setTextColour(kTextYellow);
-            printText({"  勝利"});
-            break;
-        case Winner::Blue:
-            printAt(55, 7, kTextCyan, "ＢＬＵＥ");
-            setTextColour(kTextYellow);
-            printText({"  勝利"});
-            break;
-    }
+    const Winner w = winner(n.blue, n.red);
+    printResult(55, 7, w == Winner::Draw ? Result::Draw : w == Winner::Red ? Result::RedWins : Result::BlueWins);
     drawText(460, 180, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
     drawLabelledBoxes(kEndBoxes);
     for (;;) {
@@ -267,7 +242,7 @@ EndChoice endScreen(Counts n) {
             // Only the result texts go; the turn text above them stays.
             printAt(55, 4, kTextWhite, std::string(25, ' '));
             printAt(55, 7, kTextWhite, std::string(25, ' '));
-            fillRect(kEndPanel, kBlack);
+            fillBox(kEndPanel, kBlack);
             return EndChoice::TakeBack;
         }
         if (click.y > 212 && click.y < 246) return EndChoice::Yes;
@@ -303,10 +278,7 @@ Replay playGame(GameState& game, const Observer& observe) {
             observe(game);
             continue;
         }
-        if (board.side == kBlueSide) printAt(53, 3, kTextCyan, "ＢＬＵＥ");
-        else printAt(53, 3, kTextMagenta, "ＲＥＤ　");
-        setTextColour(kTextWhite);
-        printText({"の番です"});
+        printSideToMove(53, 3, board.side);
 
         const Action action = isComputer(game.setup, board.side) ? computerTurn(board) : personTurn(game);
         apply(game, action);

@@ -33,19 +33,10 @@ constexpr LabelledBox kPassBox{{500, 166, 620, 192}, {544, 170}, "パス"};
 constexpr LabelledBox kEndBox{{500, 216, 620, 242}, {520, 220}, "ゲーム終了"};
 constexpr LabelledBox kTakeBackBox{{500, 266, 620, 292}, {528, 270}, "１手戻る"};
 
-constexpr LabelledBox kReplayBoxes[] = {
-    {{450, 209, 522, 241}, {462, 216}, "ＹＥＳ"},
-    {{540, 209, 615, 241}, {560, 216}, "ＮＯ"},
-};
 
 // The option screens take a click on a box's side borders but not on its top or bottom.
 int waitForOption(std::span<const LabelledBox> boxes) {
-    for (;;) {
-        const Click c = waitForClick();
-        if (c.x < 160 || c.x > 480) continue;
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            if (c.y > boxes[i].box.y1 && c.y < boxes[i].box.y2) return static_cast<int>(i) + 1;
-    }
+    return waitForHit([boxes](int x, int y) { return optionHit(boxes, x, y); });
 }
 
 int chooseSize() {
@@ -71,12 +62,6 @@ int stateColour(int value) {
     case kRedTerritory: return kMagenta;
     default: return kGrey;
     }
-}
-
-void printAt(int col, int row, int colour, std::initializer_list<PrintItem> items) {
-    moveCursor(col, row);
-    setTextColour(colour);
-    printText(items);
 }
 
 // What a person's click on the board screen asks for.
@@ -127,7 +112,7 @@ private:
 
     void drawBoard() {
         clearScreen();
-        printAt(4, 0, kTextRed, {"三 角 大 戦"});
+        printAt(4, 0, kTextRed, "三 角 大 戦");
         for (const Cell c : boardCells(game_.board.rows)) {
             const auto v = cellVertices(k_, c);
             drawPolygon(v, kWhite, kGrey);
@@ -157,10 +142,7 @@ private:
         moveCursor(45, 1);
         setTextColour(kTextYellow);
         printFormatted("###@", {game_.moveNumber, " 手目です"});
-        if (playerToMove(game_) == kBlueSide) printAt(53, 3, kTextCyan, {"ＢＬＵＥ"});
-        else printAt(53, 3, kTextMagenta, {"ＲＥＤ　"});
-        setTextColour(kTextWhite);
-        printText({"の番です"});
+        printSideToMove(53, 3, playerToMove(game_));
         snapshot_ = game_.board;
     }
 
@@ -207,19 +189,12 @@ private:
 
     void showResult() {
         show();
-        printAt(53, 3, kTextWhite, {std::string(27, ' ')});
+        printAt(53, 3, kTextWhite, std::string(27, ' '));
         fillBox(440, 50, 630, 266, kBlack);
         fillBox(500, 266, 620, 292, kBlack);
-        printAt(55, 3, kTextWhite, {"ＧＡＭＥ終了"});
+        printAt(55, 3, kTextWhite, "ＧＡＭＥ終了");
         const Totals t = totals(game_.board);
-        if (t.blue == t.red) {
-            printAt(55, 6, kTextYellow, {"引き分け"});
-        } else {
-            if (t.red > t.blue) printAt(55, 6, kTextMagenta, {"ＲＥＤ"});
-            else printAt(55, 6, kTextCyan, {"ＢＬＵＥ"});
-            setTextColour(kTextYellow);
-            printText({"  勝利"});
-        }
+        printResult(55, 6, resultOf(t.blue, t.red));
         notify(GameStep::End);
         clearGame(game_);
     }
@@ -230,17 +205,6 @@ private:
     int k_;
     const Observer& observer_;
 };
-
-Replay askReplay() {
-    drawText(460, 170, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
-    drawLabelledBoxes(kReplayBoxes);
-    for (;;) {
-        const Click c = waitForClick();
-        if (c.y < 214 || c.y > 236) continue;
-        if (c.x > 450 && c.x < 522) return Replay::Yes;
-        if (c.x > 540 && c.x < 615) return Replay::No;
-    }
-}
 
 }  // namespace
 }  // namespace triangle
