@@ -1,5 +1,6 @@
 #include "games/square/play.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,6 @@ constexpr LabelledBox kHandicapNo{{380, 192, 464, 240}, {390, 198}, "ＮＯ", 2,
 constexpr LabelledBox kTakeBack{{430, 176, 602, 202}, {490, 180}, "１手戻る"};
 constexpr LabelledBox kPlusTen{{410, 150, 480, 200}, {421, 157}, "+10", 2, 2};
 constexpr LabelledBox kBack{{410, 250, 480, 290}, {429, 261}, "戻る"};
-constexpr LabelledBox kReplayYes{{450, 209, 522, 241}, {462, 216}, "ＹＥＳ"};
-constexpr LabelledBox kReplayNo{{540, 209, 615, 241}, {560, 216}, "ＮＯ"};
 
 // Digits 0-4 run down the left column of the panel, 5-9 down the right one.
 Rect digitBox(int i) {
@@ -32,14 +31,6 @@ Rect digitBox(int i) {
 
 Rect marker(int row, int col) { return {64 * col + 1, 72 * row + 50, 64 * col + 4, 72 * row + 53}; }
 Rect squareFill(int row, int col) { return {64 * col - 23, 72 * row - 4, 64 * col + 28, 72 * row + 30}; }
-
-void fill(const Rect& r, int colour) { fillBox(r.x1, r.y1, r.x2, r.y2, colour); }
-
-void printAt(int col, int row, int colour, std::string_view text) {
-    moveCursor(col, row);
-    setTextColour(colour);
-    printText({text});
-}
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
@@ -51,11 +42,11 @@ bool askHandicap() {
     drawLabelledBox(kHandicapYes);
     drawLabelledBox(kHandicapNo);
     drawText(260, 260, "Click Left Button", 1, 1, kYellow);
-    for (;;) {
-        const Click c = waitForClick();
-        if (kHandicapNo.box.strictlyContains(c.x, c.y)) return false;
-        if (kHandicapYes.box.strictlyContains(c.x, c.y)) return true;
-    }
+    return *waitForHit([](int x, int y) -> std::optional<bool> {
+        if (kHandicapNo.box.strictlyContains(x, y)) return false;
+        if (kHandicapYes.box.strictlyContains(x, y)) return true;
+        return std::nullopt;
+    });
 }
 
 // The value a click on the handicap screen picks, or 0 outside it. The gap between the
@@ -76,10 +67,7 @@ int chooseRedPoints() {
         drawClickBox(60 * i + 20, 246, 60 * i + 74, 272);
         drawText(60 * i + 10, 250, numberText(101 + i), 2, 1, kYellow);
     }
-    for (;;) {
-        const Click c = waitForClick();
-        if (int v = handicapValue(c.x, c.y)) return v;
-    }
+    return waitForHit(handicapValue);
 }
 
 // ---- The game screen ------------------------------------------------------------------
@@ -122,7 +110,7 @@ void drawSquares(const SquareGame& g) {
             setTextColour(kTextMagenta);
             printFormatted("##", {g.influence[kRedSide][r][c]});
             const int h = holder(g.influence, r, c);
-            fill(squareFill(r, c), h == kBlueSide ? kCyan : h == kRedSide ? kMagenta : kBlack);
+            fillBox(squareFill(r, c), h == kBlueSide ? kCyan : h == kRedSide ? kMagenta : kBlack);
         }
     }
 }
@@ -133,17 +121,14 @@ void drawTurnStart(const SquareGame& g) {
     moveCursor(20, 1);
     setTextColour(kTextWhite);
     printFormatted("###@", {g.moveNumber, " 手目です"});
-    if (g.currentPlayer == kBlueSide) printAt(42, 1, kTextCyan, "ＢＬＵＥ");
-    else printAt(42, 1, kTextMagenta, "ＲＥＤ　");
-    setTextColour(kTextWhite);
-    printText({"の番です"});
+    printSideToMove(42, 1, g.currentPlayer);
     fillBox(410, 40, 630, 340, kBlack);
 }
 
 void drawMarkers(const SquareGame& g, bool erase) {
     for (int r = 1; r <= kSize; ++r)
         for (int c = 1; c <= kSize; ++c)
-            fill(marker(r, c), erase || squareOpen(g, g.currentPlayer, r, c) ? kBlack : kYellow);
+            fillBox(marker(r, c), erase || squareOpen(g, g.currentPlayer, r, c) ? kBlack : kYellow);
 }
 
 void drawEntryPanel() {
@@ -245,27 +230,11 @@ Replay endScreen(SquareGame& g) {
     fillBox(410, 40, 630, 340, kBlack);
     printAt(55, 3, kTextWhite, "ＧＡＭＥ終了");
     drawSquares(g);
-    switch (result(g)) {
-    case Outcome::Draw: printAt(55, 5, kTextYellow, "引き分け"); break;
-    case Outcome::RedWins: printAt(55, 5, kTextMagenta, "ＲＥＤ"); break;
-    case Outcome::BlueWins: printAt(55, 5, kTextCyan, "ＢＬＵＥ"); break;
-    }
-    if (result(g) != Outcome::Draw) {
-        setTextColour(kTextYellow);
-        printText({"  勝利"});
-    }
+    printResult(55, 5, resultOf(g.wonSquares[kBlueSide], g.wonSquares[kRedSide]));
     g.influence = {};
     g.wonSquares = {0, 0};
-    drawText(460, 170, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
     drawText(450, 270, "Click Left Button", 1, 1, kYellow);
-    drawLabelledBox(kReplayYes);
-    drawLabelledBox(kReplayNo);
-    for (;;) {
-        const Click c = waitForClick();
-        if (c.y < 214 || c.y > 236) continue;
-        if (c.x > 450 && c.x < 522) return Replay::Yes;
-        if (c.x > 540 && c.x < 615) return Replay::No;
-    }
+    return askReplay();
 }
 
 Replay playOneGame(const Observer& observer) {
