@@ -47,7 +47,8 @@ Session& startGame(Session& s, int setup) {
     return s.click(testing::kMenuSquareWar)
         .expect([](const Canvas& cv) { EXPECT_TRUE(anyPixel(cv, {230, 10, 400, 46}, kRed)) << "title"; })
         .click(testing::setupAt(setup))
-        .expect([](const Canvas& cv) {
+        .expect([&s](const Canvas& cv) {
+            s.snapshot("question");
             EXPECT_TRUE(anyPixel(cv, {254, 162, 420, 180}, kWhite)) << "handicap question";
             EXPECT_EQ(cv.pixel(230, 201), kWhite);
             EXPECT_EQ(cv.pixel(380, 192), kWhite);
@@ -80,7 +81,8 @@ TEST(SquarePlay, PersonAgainstPersonThroughThePointPanel) {
     });
     // Move 1, BLUE: the panel, "戻る", totals reset when out of range, then 25.
     s.click(20, 200).click(354, 200).click(200, 417).click(500, 190);  // all ignored
-    s.click(squareAt(3, 3)).expect([](const Canvas& cv) {
+    s.click(squareAt(3, 3)).expect([&s](const Canvas& cv) {
+        s.snapshot("panel");
         expectCell(cv, 53, 4, {" 1 以上必要", kTextYellow});
         expectCell(cv, 53, 6, {"計   0", kTextYellow});
         EXPECT_TRUE(anyPixel(cv, {420, 40, 600, 58}, kWhite)) << "heading";
@@ -151,7 +153,8 @@ TEST(SquarePlay, PersonAgainstPersonThroughThePointPanel) {
     // BLUE 100 on the centre; RED cannot afford it and 100 on (1,1) ends the game level.
     s.click(squareAt(3, 3));
     clickAmount(s, 10, 0);
-    s.expect([](const Canvas& cv) {
+    s.expect([&s](const Canvas& cv) {
+        s.snapshot("markers");
         EXPECT_EQ(markerOf(cv, 3, 3), kYellow) << "not open for RED";
         EXPECT_EQ(markerOf(cv, 1, 1), kBlack);
         EXPECT_EQ(textAt(cv, 22, 14, 1), "%") << "100 overflows its two cells";
