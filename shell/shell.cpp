@@ -52,6 +52,15 @@ void printSideToMove(int col, int row, int side) {
     printText({"の番です"});
 }
 
+void printTotals(int col, int row, int blueCount, int redCount) {
+    moveCursor(col, row);
+    setTextColour(kTextCyan);
+    printFormatted("@###", {"ＢＬＵＥ   ", blueCount});
+    moveCursor(col, row + 2);
+    setTextColour(kTextMagenta);
+    printFormatted("@###", {"ＲＥＤ     ", redCount});
+}
+
 Result resultOf(int blueCount, int redCount) {
     return blueCount == redCount ? Result::Draw : redCount > blueCount ? Result::RedWins : Result::BlueWins;
 }

@@ -75,6 +75,10 @@ void fillBox(const Rect& r, int colour);
 // The turn line of the two-player games: "ＢＬＵＥ" or "ＲＥＤ　", then "の番です".
 void printSideToMove(int col, int row, int side);
 
+// The two counts under each other: "ＢＬＵＥ   " and BLUE's count at (col,row) in cyan,
+// "ＲＥＤ     " and RED's two rows below in magenta, each count in three places.
+void printTotals(int col, int row, int blueCount, int redCount);
+
 // How a two-player game ended, by the larger count.
 enum class Result { Draw, BlueWins, RedWins };
 Result resultOf(int blueCount, int redCount);

@@ -93,12 +93,7 @@ void drawGrid() {
 
 Counts printCounts(const Board& board) {
     const Counts n = countStones(board);
-    moveCursor(55, 20);
-    setTextColour(kTextCyan);
-    printFormatted("@###", {"ＢＬＵＥ   ", n.blue});
-    moveCursor(55, 22);
-    setTextColour(kTextMagenta);
-    printFormatted("@###", {"ＲＥＤ     ", n.red});
+    printTotals(55, 20, n.blue, n.red);
     return n;
 }
 

@@ -130,12 +130,7 @@ private:
             floodFill(p.x, p.y, stateColour(game_.board.at(c)), kWhite);
         }
         const Totals t = totals(game_.board);
-        moveCursor(5, 5);
-        setTextColour(kTextCyan);
-        printFormatted("@###", {"ＢＬＵＥ   ", t.blue});
-        moveCursor(5, 7);
-        setTextColour(kTextMagenta);
-        printFormatted("@###", {"ＲＥＤ     ", t.red});
+        printTotals(5, 5, t.blue, t.red);
     }
 
     void startTurn() {

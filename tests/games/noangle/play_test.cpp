@@ -8,6 +8,7 @@
 
 #include "games/noangle/play.h"
 #include "screen/headless.h"
+#include "tests/support/snapshot.h"
 #include "screen/png.h"
 #include "tests/games/noangle/boards.h"
 
@@ -73,10 +74,7 @@ public:
     Canvas& canvas() { return screen_.canvas; }
 
     void snapshot(const std::string& name) {
-        const char* dir = std::getenv("TESSARO_TEST_OUTPUT");
-        const std::filesystem::path out = dir ? dir : "/tmp/tessaro-test-output";
-        std::filesystem::create_directories(out);
-        writePng(screen_.canvas, GlyphCache::shared(), (out / ("noangle_" + name + ".png")).string());
+        tessaro::testing::saveCanvas(screen_.canvas, "noangle_" + name);
     }
 
     // Asked once the scripted turns have run out.

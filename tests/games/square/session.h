@@ -13,6 +13,7 @@
 
 #include "games/square/play.h"
 #include "screen/headless.h"
+#include "tests/support/snapshot.h"
 #include "screen/png.h"
 
 namespace tessaro::square::testing {
@@ -110,10 +111,7 @@ public:
 
     Canvas& canvas() { return screen_.canvas; }
     void snapshot(const std::string& name) {
-        const char* dir = std::getenv("TESSARO_TEST_OUTPUT");
-        const std::filesystem::path out = dir ? dir : "/tmp/tessaro-test-output";
-        std::filesystem::create_directories(out);
-        writePng(screen_.canvas, GlyphCache::shared(), (out / ("square_" + name + ".png")).string());
+        tessaro::testing::saveCanvas(screen_.canvas, "square_" + name);
     }
 
     RecordingBackend backend;

@@ -6,6 +6,7 @@
 #include "games/triangle/layout.h"
 #include "games/triangle/play.h"
 #include "screen/headless.h"
+#include "tests/support/snapshot.h"
 #include "screen/png.h"
 #include "shell/shell.h"
 
@@ -56,10 +57,7 @@ public:
     std::string text(int col, int row, int len) { return textAt(cv(), col, row, len); }
     int textColour(int col, int row) { return cv().cell(col, row).colour; }
     void png(const std::string& name) {
-        const char* dir = std::getenv("TESSARO_TEST_OUTPUT");
-        const std::filesystem::path out = dir ? dir : "/tmp/tessaro-test-output";
-        std::filesystem::create_directories(out);
-        writePng(cv(), GlyphCache::shared(), (out / name).string());
+        testing::saveCanvas(cv(), name);
     }
 
     HeadlessScreen hs;
@@ -72,7 +70,7 @@ TEST(TrianglePlayTest, OptionScreensAndTheirStrictBounds) {
         TriangleRun t;
         t.click(setupBox(3));
         EXPECT_TRUE(t.run());
-        t.png("triangle_size.png");
+        t.png("triangle_size");
         EXPECT_EQ(t.cv().pixel(160, 132), kWhite);
         EXPECT_EQ(t.cv().pixel(161, 133), kGrey);
         EXPECT_EQ(t.cv().pixel(480, 374), kWhite);
@@ -86,7 +84,7 @@ TEST(TrianglePlayTest, OptionScreensAndTheirStrictBounds) {
         TriangleRun t;
         t.click(setupBox(3)).click(sizeBox(1));
         EXPECT_TRUE(t.run());
-        t.png("triangle_handicap.png");
+        t.png("triangle_handicap");
         EXPECT_EQ(t.cv().pixel(160, 372), kWhite);
         EXPECT_EQ(t.cv().pixel(300, 404), kWhite);
         EXPECT_EQ(t.cv().pixel(440, 390), kGrey);
@@ -115,7 +113,7 @@ TEST(TrianglePlayTest, BoardScreenOnEverySize) {
             TriangleRun t;
             t.options(3, k, h);
             EXPECT_TRUE(t.run());
-            if (h == Handicap::BlueThree) t.png("triangle_board_" + std::to_string(k) + ".png");
+            if (h == Handicap::BlueThree) t.png("triangle_board_" + std::to_string(k));
             const int n = rowCount(k);
             const bool blue = h == Handicap::BlueThree;
             const auto corners = cornerCells(n);
@@ -158,7 +156,7 @@ TEST(TrianglePlayTest, PlacementsByClickingCellsAndIgnoredClicks) {
         .click({310, 130})           // past the end of row 1: ignored
         .cell(2, {1, 11});           // RED
     EXPECT_TRUE(t.run());
-    t.png("triangle_placements.png");
+    t.png("triangle_placements");
     ASSERT_EQ(t.count(GameStep::Placement), 2);
     EXPECT_EQ(t.paint(2, {4, 10}), kBlue);
     EXPECT_EQ(t.paint(2, {4, 11}), kCyan);
@@ -211,7 +209,7 @@ TEST(TrianglePlayTest, EarlyEndIsADrawThenReplayAndDecline) {
     TriangleRun t;
     t.options(3, 1, Handicap::None).click(kEnd);
     EXPECT_TRUE(t.run());
-    t.png("triangle_end_draw.png");
+    t.png("triangle_end_draw");
     EXPECT_EQ(t.text(53, 3, 27), "  ＧＡＭＥ終了             ");
     EXPECT_EQ(t.textColour(55, 3), kTextWhite);
     EXPECT_EQ(t.text(55, 6, 8), "引き分け");
@@ -241,7 +239,7 @@ TEST(TrianglePlayTest, WinnerLines) {
     EXPECT_EQ(blue.text(55, 6, 14), "ＢＬＵＥ  勝利");
     EXPECT_EQ(blue.textColour(55, 6), kTextCyan);
     EXPECT_EQ(blue.textColour(63, 6), kTextYellow);
-    blue.png("triangle_end_blue.png");
+    blue.png("triangle_end_blue");
 
     TriangleRun red;
     red.options(3, 1, Handicap::RedOne).click(kEnd);
@@ -271,7 +269,7 @@ TEST(TrianglePlayTest, PersonAgainstComputer) {
     EXPECT_EQ(u.textColour(53, 3), kTextMagenta);
     const int first = u.steps.back().game.moves[0];
     EXPECT_TRUE(first == 211 || first == 310 || first == 312) << first;
-    u.png("triangle_computer_first.png");
+    u.png("triangle_computer_first");
 }
 
 TEST(TrianglePlayTest, ComputerAgainstComputerReachesTheReplayWithoutAClick) {
@@ -292,7 +290,7 @@ TEST(TrianglePlayTest, ComputerAgainstComputerReachesTheReplayWithoutAClick) {
                   tot.blue > tot.red ? "ＢＬＵＥ  勝利" : "ＲＥＤ  勝利");
         // The number after the last placement stays beside the text.
         EXPECT_EQ(t.text(45, 1, 12), formatText("###@", {end.moveNumber, " 手目です"}));
-        if (k == 5) t.png("triangle_cvc_11.png");
+        if (k == 5) t.png("triangle_cvc_11");
     }
 }
 
