@@ -34,6 +34,18 @@ void BM_ComposeFullCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeFullCanvas)->Unit(benchmark::kMicrosecond);
 
+void BM_ComposeGraphicsOnly(benchmark::State& state) {
+    GlyphCache& glyphs = GlyphCache::shared();
+    auto cv = busyCanvas();
+    cv->text.fill(TextCell{});
+    std::vector<std::uint32_t> out(kCanvasWidth * kCanvasHeight);
+    for (auto _ : state) {
+        compose(*cv, glyphs, out.data());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_ComposeGraphicsOnly)->Unit(benchmark::kMicrosecond);
+
 // About what a board screen draws: 300 primitives of every kind.
 void BM_FullScreenOfPrimitives(benchmark::State& state) {
     auto owned = std::make_unique<Canvas>();

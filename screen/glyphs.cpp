@@ -9,6 +9,10 @@
 #include <bit>
 #include <unordered_map>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace tessaro {
 
 namespace {
@@ -168,22 +172,67 @@ void drawText(Canvas& cv, GlyphCache& glyphs, int x, int y, std::u32string_view 
     }
 }
 
-void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out) {
+namespace {
+
+constexpr int kPixels = kCanvasWidth * kCanvasHeight;
+
+std::uint32_t packed(const Rgb& p) { return (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b; }
+
+void paletteToRgbScalar(const std::uint8_t* src, std::uint32_t* out) {
     std::array<std::uint32_t, 16> pal;
+    for (int i = 0; i < 16; ++i) pal[i] = packed(kGraphicsPalette[i]);
+    for (int i = 0; i < kPixels; ++i) out[i] = pal[src[i] & 15];
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Sixteen pixels at a time: one byte shuffle per colour channel looks the palette up.
+__attribute__((target("ssse3"))) void paletteToRgbSsse3(const std::uint8_t* src, std::uint32_t* out) {
+    alignas(16) std::uint8_t r[16], g[16], b[16];
     for (int i = 0; i < 16; ++i) {
-        const Rgb& p = kGraphicsPalette[i];
-        pal[i] = (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
+        r[i] = kGraphicsPalette[i].r;
+        g[i] = kGraphicsPalette[i].g;
+        b[i] = kGraphicsPalette[i].b;
     }
-    const std::uint8_t* src = cv.pixels.data();
-    for (int i = 0; i < kCanvasWidth * kCanvasHeight; ++i) out[i] = pal[src[i] & 15];
+    const __m128i reds = _mm_load_si128(reinterpret_cast<const __m128i*>(r));
+    const __m128i greens = _mm_load_si128(reinterpret_cast<const __m128i*>(g));
+    const __m128i blues = _mm_load_si128(reinterpret_cast<const __m128i*>(b));
+    const __m128i low = _mm_set1_epi8(15), zero = _mm_setzero_si128();
+    static_assert(kPixels % 16 == 0);
+    for (int i = 0; i < kPixels; i += 16) {
+        const __m128i idx = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), low);
+        const __m128i rr = _mm_shuffle_epi8(reds, idx);
+        const __m128i gg = _mm_shuffle_epi8(greens, idx);
+        const __m128i bb = _mm_shuffle_epi8(blues, idx);
+        const __m128i bgLo = _mm_unpacklo_epi8(bb, gg), bgHi = _mm_unpackhi_epi8(bb, gg);
+        const __m128i r0Lo = _mm_unpacklo_epi8(rr, zero), r0Hi = _mm_unpackhi_epi8(rr, zero);
+        auto* o = reinterpret_cast<__m128i*>(out + i);
+        _mm_storeu_si128(o, _mm_unpacklo_epi16(bgLo, r0Lo));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(bgLo, r0Lo));
+        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(bgHi, r0Hi));
+        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(bgHi, r0Hi));
+    }
+}
+#endif
+
+void paletteToRgb(const std::uint8_t* src, std::uint32_t* out) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3) return paletteToRgbSsse3(src, out);
+#endif
+    paletteToRgbScalar(src, out);
+}
+
+}  // namespace
+
+void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out) {
+    paletteToRgb(cv.pixels.data(), out);
     for (int row = 0; row < kTextRows; ++row) {
         for (int col = 0; col < kTextCols; ++col) {
             const TextCell& cell = cv.cell(col, row);
             if (cell.ch == 0 || cell.part == CellPart::Right) continue;
             const Glyph& g = glyphs.glyph(Face::Gothic, cell.ch);
             if (g.blank()) continue;
-            const Rgb& p = kTextPalette[cell.colour & 7];
-            const std::uint32_t ink = (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
+            const std::uint32_t ink = packed(kTextPalette[cell.colour & 7]);
             const int x0 = col * kCellWidth;
             // putText never leaves a glyph hanging past column 79, so no clipping here.
             for (int gy = g.firstInkRow; gy < g.endInkRow; ++gy) {

@@ -125,6 +125,16 @@ TEST_F(Primitives, ScaledTextStaysInsideItsCells) {
     }
 }
 
+TEST_F(Primitives, ComposeMapsEveryPaletteIndex) {
+    for (int i = 0; i < kCanvasWidth * kCanvasHeight; ++i) cv.pixels[i] = static_cast<std::uint8_t>((i * 7 + i / 640) % 16);
+    std::vector<std::uint32_t> rgb(kCanvasWidth * kCanvasHeight);
+    compose(cv, GlyphCache::shared(), rgb.data());
+    for (int i = 0; i < kCanvasWidth * kCanvasHeight; ++i) {
+        const Rgb& p = kGraphicsPalette[cv.pixels[i]];
+        ASSERT_EQ(rgb[i], (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b) << i;
+    }
+}
+
 TEST_F(Primitives, ComposePaintsTextOverGraphics) {
     GlyphCache& glyphs = GlyphCache::shared();
     fillBox(cv, 0, 0, 639, 431, kDarkBlue);
