@@ -4,6 +4,9 @@
 // returns to the menu is simply started again) and reports broken invariants.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "screen/canvas.h"
 
 namespace tessaro::fuzz {
 
@@ -11,6 +14,10 @@ struct Context {
     // A broken invariant: the driver prints it and fails.
     std::function<void(const std::string&)> fail;
     void check(bool ok, const std::string& what) const { if (!ok) fail(what); }
+    // Optional: clicks that move the game on from where it stands (a legal cell, say).
+    // Half of the driver's clicks are taken from these when there are any, so that games
+    // are played through and not only poked at.
+    std::function<std::vector<Point>()> suggestClicks;
 };
 
 struct Target {

@@ -94,13 +94,20 @@ int main(int argc, char** argv) {
         Random inputs(seed);
         long step = 0;
         std::string broken;
+        tessaro::fuzz::Context ctx;
         hs.backend.setDriver([&](const Screen&) -> std::optional<Event> {
             progress.fetch_add(1);
             if (++step > steps || !broken.empty()) return std::nullopt;
+            if (ctx.suggestClicks && inputs.fraction() < 0.5) {
+                const std::vector<Point> clicks = ctx.suggestClicks();
+                if (!clicks.empty()) {
+                    const Point p = clicks[static_cast<std::size_t>(inputs.fraction() * clicks.size())];
+                    return Event::press(p.x, p.y);
+                }
+            }
             return randomEvent(inputs);
         });
         hs.screen().random.seed(seed);
-        tessaro::fuzz::Context ctx;
         ctx.fail = [&](const std::string& what) {
             if (broken.empty()) broken = what + " (step " + std::to_string(step) + ")";
         };

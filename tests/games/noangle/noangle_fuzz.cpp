@@ -2,6 +2,7 @@
 // step is one the rules allow from the position before it.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "games/noangle/play.h"
 #include "tests/fuzz/fuzz.h"
@@ -72,6 +73,16 @@ void checkStep(const tessaro::fuzz::Context& ctx, const GameState& before, const
 
 void play(tessaro::fuzz::Context& ctx) {
     std::optional<GameState> previous;
+    // The centres of the legal cells, so that random play reaches the end of games.
+    ctx.suggestClicks = [&previous] {
+        std::vector<tessaro::Point> clicks;
+        if (!previous || previous->last == Step::Left) return clicks;
+        const Board& b = previous->board;
+        for (int r = 1; r <= kSize; ++r)
+            for (int c = 1; c <= kSize; ++c)
+                if (b.at(r, c) == kEmpty && flipCount(b, b.side, r, c) > 0) clicks.push_back({32 * c + 56, 36 * r + 63});
+        return clicks;
+    };
     tessaro::playNoAngleWar([&](const GameState& g) {
         switch (g.last) {
             case Step::NewGame:
