@@ -137,31 +137,32 @@ void drawPolygon(Canvas& cv, std::span<const Point> v, int border, int fill) {
 void floodFill(Canvas& cv, int x, int y, int fill, int border) {
     if (x < 0 || x >= kCanvasWidth || y < 0 || y >= kCanvasHeight) return;
     if (cv.pixel(x, y) == border) return;
-    // Scanline fill over a visited map, so filling with the colour already there ends.
+    // Span fill over a map of visited pixels, so filling with the colour already there ends.
     std::vector<std::uint8_t> seen(kCanvasWidth * kCanvasHeight, 0);
+    std::uint8_t* const px = cv.pixels.data();
+    const auto b = static_cast<std::uint8_t>(border), f = static_cast<std::uint8_t>(fill);
     std::vector<Point> stack{{x, y}};
-    const auto open = [&](int px, int py) {
-        const int i = py * kCanvasWidth + px;
-        return !seen[i] && cv.pixels[i] != border;
-    };
     while (!stack.empty()) {
-        Point p = stack.back();
+        const Point p = stack.back();
         stack.pop_back();
-        if (!open(p.x, p.y)) continue;
+        std::uint8_t* row = px + p.y * kCanvasWidth;
+        std::uint8_t* done = seen.data() + p.y * kCanvasWidth;
+        if (done[p.x] || row[p.x] == b) continue;
         int l = p.x, r = p.x;
-        while (l > 0 && open(l - 1, p.y)) --l;
-        while (r < kCanvasWidth - 1 && open(r + 1, p.y)) ++r;
-        for (int i = l; i <= r; ++i) {
-            seen[p.y * kCanvasWidth + i] = 1;
-            cv.pixels[p.y * kCanvasWidth + i] = static_cast<std::uint8_t>(fill);
-        }
-        for (int ny : {p.y - 1, p.y + 1}) {
+        while (l > 0 && !done[l - 1] && row[l - 1] != b) --l;
+        while (r < kCanvasWidth - 1 && !done[r + 1] && row[r + 1] != b) ++r;
+        std::fill(row + l, row + r + 1, f);
+        std::fill(done + l, done + r + 1, std::uint8_t{1});
+        // One seed for every run of open pixels next to the span, above and below.
+        for (const int ny : {p.y - 1, p.y + 1}) {
             if (ny < 0 || ny >= kCanvasHeight) continue;
+            const std::uint8_t* nrow = px + ny * kCanvasWidth;
+            const std::uint8_t* ndone = seen.data() + ny * kCanvasWidth;
             bool inRun = false;
             for (int i = l; i <= r; ++i) {
-                const bool o = open(i, ny);
-                if (o && !inRun) stack.push_back({i, ny});
-                inRun = o;
+                const bool open = !ndone[i] && nrow[i] != b;
+                if (open && !inRun) stack.push_back({i, ny});
+                inRun = open;
             }
         }
     }
