@@ -272,6 +272,46 @@ TEST(TrianglePlayTest, PersonAgainstComputer) {
     u.png("triangle_computer_first");
 }
 
+// A person clicks a legal cell every turn, or passes when the opponent's territory is all
+// that is free, until the board is full: every setup, with a handicap that leaves one
+// side short of cells.
+TEST(TrianglePlayTest, PeoplePlayEverySetupToTheEnd) {
+    for (const int setup : {1, 2, 3}) {
+        SCOPED_TRACE("setup=" + std::to_string(setup));
+        const int k = 2;
+        TriangleRun t;
+        t.hs.screen().random.seed(static_cast<std::uint64_t>(setup));
+        t.options(setup, k, Handicap::BlueThree);
+        int passes = 0, turn = 0;
+        t.hs.backend.setDriver([&](const Screen&) -> std::optional<Event> {
+            const Step& last = t.steps.back();
+            if (last.step == GameStep::End) {
+                t.png("triangle_people_" + std::to_string(setup));
+                return std::nullopt;
+            }
+            std::vector<Cell> legal;
+            for (const Cell c : boardCells(last.game.board.rows))
+                if (isLegal(last.game.board, playerToMove(last.game), c)) legal.push_back(c);
+            if (legal.empty()) {
+                ++passes;
+                return Event::press(kPass.x, kPass.y);
+            }
+            const Point p = referencePoint(k, legal[(7 * turn++) % legal.size()]);
+            return Event::press(p.x, p.y);
+        });
+        EXPECT_TRUE(t.run());
+        ASSERT_EQ(t.count(GameStep::End), 1);
+        const TriangleGame& end = t.steps.back().game;
+        EXPECT_EQ(freeCells(end.board), 0);
+        EXPECT_EQ(t.count(GameStep::Placement), 25 - 3);
+        EXPECT_GT(passes, 0);  // shut out of the other side's territory at some point
+        EXPECT_GE(t.count(GameStep::Pass), passes);
+        for (const Cell c : boardCells(end.board.rows))
+            EXPECT_EQ(t.paint(k, c), end.board.at(c) > 0 ? kBlue : kRed) << encodeCell(c);
+        EXPECT_EQ(t.text(53, 3, 27), "  ＧＡＭＥ終了             ");
+    }
+}
+
 TEST(TrianglePlayTest, ComputerAgainstComputerReachesTheReplayWithoutAClick) {
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE("k=" + std::to_string(k));
@@ -286,6 +326,9 @@ TEST(TrianglePlayTest, ComputerAgainstComputerReachesTheReplayWithoutAClick) {
         EXPECT_EQ(freeCells(end.board), 0);
         const Totals tot = totals(end.board);
         EXPECT_EQ(tot.blue + tot.red, rowCount(k) * rowCount(k));
+        // Each fill stayed inside its own cell: no repaint leaked into a neighbour.
+        for (const Cell c : boardCells(end.board.rows))
+            EXPECT_EQ(t.paint(k, c), end.board.at(c) > 0 ? kBlue : kRed) << encodeCell(c);
         EXPECT_EQ(t.text(55, 6, tot.blue > tot.red ? 14 : 12),
                   tot.blue > tot.red ? "ＢＬＵＥ  勝利" : "ＲＥＤ  勝利");
         // The number after the last placement stays beside the text.
