@@ -3,6 +3,7 @@
 // for the mover, and a take-back restores the board of two move numbers earlier exactly.
 #include <map>
 
+#include "games/triangle/layout.h"
 #include "games/triangle/play.h"
 #include "tests/fuzz/fuzz.h"
 
@@ -49,7 +50,20 @@ void checkStep(tessaro::fuzz::Context& ctx, std::map<int, TriangleBoard>& before
 void playOnce(tessaro::fuzz::Context& ctx) {
     std::map<int, TriangleBoard> before;  // the board at the start of each move number
     TriangleGame last;
-    tessaro::playTriangleWar([&](GameStep step, const TriangleGame& g) { checkStep(ctx, before, last, step, g); });
+    bool onBoard = false;
+    // The reference points of the mover's legal cells, so that random play fills boards.
+    ctx.suggestClicks = [&] {
+        std::vector<tessaro::Point> clicks;
+        if (!onBoard) return clicks;
+        const int k = (last.board.rows - 1) / 2;
+        for (const Cell c : boardCells(last.board.rows))
+            if (isLegal(last.board, playerToMove(last), c)) clicks.push_back(referencePoint(k, c));
+        return clicks;
+    };
+    tessaro::playTriangleWar([&](GameStep step, const TriangleGame& g) {
+        checkStep(ctx, before, last, step, g);
+        onBoard = step != GameStep::End;
+    });
 }
 
 }  // namespace
