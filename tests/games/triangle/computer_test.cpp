@@ -23,20 +23,26 @@ TEST(TriangleComputerTest, EmptyThreeRowBoardBestCellsAreTheThreeWithThreeNeighb
     EXPECT_EQ(findCandidates(emptyBoard(1), kRedSide).best, kThreeRowBest);
 }
 
+// Along one generator's sequence, and as the first choice after each of many seeds (what
+// a game started at a given second sees).
 TEST(TriangleComputerTest, TiesAreBrokenUniformly) {
     const TriangleBoard board = emptyBoard(1);
-    Random random(12345);
-    std::map<int, int> seen;
     const int draws = 6000;
-    for (int i = 0; i < draws; ++i) {
-        const auto cell = chooseComputerCell(board, kBlueSide, random);
-        ASSERT_TRUE(cell);
-        ++seen[encodeCell(*cell)];
-    }
-    ASSERT_EQ(seen.size(), 3u);
-    for (const Cell c : kThreeRowBest) {
-        // A third each, within about five standard deviations (sd = 36.5).
-        EXPECT_NEAR(seen[encodeCell(c)], draws / 3, 180) << encodeCell(c);
+    for (const bool reseed : {false, true}) {
+        SCOPED_TRACE(reseed ? "a fresh seed per choice" : "one sequence");
+        Random random(12345);
+        std::map<int, int> seen;
+        for (int i = 0; i < draws; ++i) {
+            if (reseed) random.seed(static_cast<std::uint64_t>(i));
+            const auto cell = chooseComputerCell(board, kBlueSide, random);
+            ASSERT_TRUE(cell);
+            ++seen[encodeCell(*cell)];
+        }
+        ASSERT_EQ(seen.size(), 3u);
+        for (const Cell c : kThreeRowBest) {
+            // A third each, within about five standard deviations (sd = 36.5).
+            EXPECT_NEAR(seen[encodeCell(c)], draws / 3, 180) << encodeCell(c);
+        }
     }
 }
 
