@@ -189,7 +189,8 @@ TEST(SquarePlay, WinnerAndReplayStartAfresh) {
     clickAmount(s, 10, 0);
     s.click(squareAt(5, 5));
     clickAmount(s, 0, 2);
-    s.expect([](const Canvas& cv) {
+    s.expect([&s](const Canvas& cv) {
+        s.snapshot("pass");
         expectCell(cv, 53, 7, {"ＰＡＳＳ", kTextGreen});
         expectCell(cv, 42, 1, {"ＲＥＤ　の番です", kTextMagenta});
     });
@@ -212,6 +213,46 @@ TEST(SquarePlay, WinnerAndReplayStartAfresh) {
         EXPECT_EQ(textAt(cv, 53, 7, 8), "        ");
     });
     s.run();
+}
+
+TEST(SquarePlay, PanelBordersAndTakeBackAgainstTheComputer) {
+    Session s;
+    startGame(s, 1);
+    s.click(squareAt(3, 3));
+    // On the borders of "戻る" and "+10", and just left of the digits: all ignored.
+    s.click(445, 250).click(445, 290).click(480, 270).click(445, 150).click(445, 200).click(489, 123);
+    s.click(490, 123).click(520, 100).click(550, 123);
+    s.expect([&s](const Canvas& cv) {
+        expectCell(cv, 53, 6, {"計   0", kTextYellow});
+        EXPECT_TRUE(s.seen.empty());
+        EXPECT_EQ(cv.pixel(490, 100), kWhite) << "still on the panel";
+    });
+    s.click(digitAt(4));
+    // The computer replies without a click; at move 3 BLUE takes back both moves.
+    s.expect([&s](const Canvas& cv) {
+        ASSERT_EQ(s.seen.size(), 2u);
+        EXPECT_EQ(s.seen.back().moveNumber, 3);
+        EXPECT_EQ(s.seen.back().history[0], 433);
+        EXPECT_EQ(cv.pixel(430, 176), kWhite) << "take-back offered";
+    });
+    s.click(kTakeBackAt).expect([&s](const Canvas& cv) {
+        const SquareGame& g = s.seen.back();
+        EXPECT_EQ(g.moveNumber, 1);
+        EXPECT_EQ(g.currentPlayer, kBlueSide);
+        EXPECT_EQ(g.influence, Influence{});
+        expectCell(cv, 42, 1, {"ＢＬＵＥ", kTextCyan});
+        expectCell(cv, 62, 23, {"100     100", kTextWhite});
+        expectCell(cv, 62, 21, {"  0       0", kTextWhite});
+        for (int r = 1; r <= kSize; ++r)
+            for (int c = 1; c <= kSize; ++c) {
+                EXPECT_EQ(fillOf(cv, r, c), kBlack);
+                EXPECT_EQ(markerOf(cv, r, c), kBlack);
+            }
+        EXPECT_EQ(cv.pixel(430, 176), kBlack) << "no take-back at move 1";
+        EXPECT_TRUE(anyPixel(cv, {440, 86, 570, 104}, kYellow)) << "BLUE is asked again";
+    });
+    s.run();
+    EXPECT_EQ(s.seen.size(), 3u) << "the computer did not move again after the take-back";
 }
 
 TEST(SquarePlay, HandicapValues) {
