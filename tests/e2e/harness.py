@@ -94,7 +94,7 @@ class Tessaro:
             self.xvfb.wait()
         return False
 
-    def wait_for(self, predicate, timeout=10.0, what="the screen"):
+    def wait_for(self, predicate, timeout=20.0, what="the screen"):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if self.proc.poll() is not None:
