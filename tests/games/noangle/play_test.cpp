@@ -195,7 +195,7 @@ TEST(NoAnglePlay, OpeningBetweenTwoPeople) {
     // All of these are ignored: take-back and pass are not offered, (1,1) is illegal, (4,4)
     // is taken, the margin, the bottom grid line and the gap left of the panel hit nothing.
     for (Event e : {kPass, clickCell({1, 1}), clickCell({4, 4}), Event::press(29, 243), Event::press(200, 369),
-                    Event::press(329, 200), Event::press(429, 330)})
+                    Event::press(328, 200), Event::press(329, 200), Event::press(429, 330)})
         s.then([e](const Canvas&) { return e; });
     s.then([&](const Canvas&) {
         EXPECT_EQ(s.seen.size(), 1u) << "an ignored click changed the game";
@@ -270,13 +270,42 @@ TEST(NoAnglePlay, OpeningBetweenTwoPeople) {
     s.run();
 }
 
+// The bottom and right grid lines lie just past row 8 and column 8: read as cells they
+// would wrap round to row 1 and column 1, so they are tested where those cells are legal.
+TEST(NoAnglePlay, BottomAndRightGridLinesHitNothing) {
+    Session s;
+    s.then([](const Canvas&) { return kMenuNoAngle; });
+    s.then([](const Canvas&) { return kPersonPerson; });
+    s.then([](const Canvas&) { return kHideLegal; });
+    // Two shifts up and two left take the opening's legal cells to (1,3), (2,4), (3,1), (4,2).
+    for (Event e : {kUp, kUp, Event::press(456, 244), Event::press(456, 244)}) s.then([e](const Canvas&) { return e; });
+    std::size_t seen = 0;
+    s.then([&](const Canvas&) {
+        const auto legal = legalCells(s.state().board);
+        EXPECT_EQ(legal, (std::vector<Cell>{{1, 3}, {2, 4}, {3, 1}, {4, 2}}));
+        seen = s.seen.size();
+        return Event::press(150, 369);  // the line under (8,3)
+    });
+    s.then([](const Canvas&) { return Event::press(328, 170); });  // the line right of (3,8)
+    s.then([&](const Canvas& cv) {
+        EXPECT_EQ(s.seen.size(), seen) << "a click on the outer grid lines made a move";
+        EXPECT_EQ(s.state().board.turn, 1);
+        EXPECT_EQ(stonePixel(cv, 1, 3), kBlack);
+        EXPECT_EQ(stonePixel(cv, 3, 1), kBlack);
+        return std::nullopt;
+    });
+    s.run();
+}
+
 // A game of random legal cells that has a pass after turn 3 and before the last turns.
 struct PlannedGame {
     std::vector<std::optional<Cell>> turns;  // turns[t - 1]: the cell of turn t, or a pass
     int passTurn = 0;
 };
 
-PlannedGame gameWithPass() {
+// The first seeded game of random legal cells that `wanted` accepts, given its last board.
+template <typename Wanted>
+PlannedGame plannedGame(Wanted wanted) {
     for (std::uint64_t seed = 1;; ++seed) {
         Random random(seed);
         PlannedGame game;
@@ -293,9 +322,42 @@ PlannedGame gameWithPass() {
             }
             endTurn(board);
         }
-        if (game.passTurn) return game;
+        if (wanted(game, board)) return game;
     }
 }
+
+PlannedGame gameWithPass() {
+    return plannedGame([](const PlannedGame& game, const Board&) { return game.passTurn != 0; });
+}
+
+// Clicks the planned turns, each at one of its cell's extreme pixels in turn: the top-left
+// corner on its grid lines, or the bottom-right pixel of its interior (x 327 and y 368 in
+// column and row 8). A planned click that the game ignored, or a turn past the plan, ends
+// the run with a failure.
+class PlanClicker {
+public:
+    explicit PlanClicker(const PlannedGame& plan) : plan_(plan) {}
+    std::optional<Event> next(const Session& s) {
+        const int turn = s.state().board.turn;
+        if (s.seen.size() == clickedAt_) {
+            ADD_FAILURE() << "the planned click of turn " << turn << " was ignored";
+            return std::nullopt;
+        }
+        if (turn < 1 || turn > static_cast<int>(plan_.turns.size())) {
+            ADD_FAILURE() << "turn " << turn << " is past the planned game of " << plan_.turns.size() << " turns";
+            return std::nullopt;
+        }
+        clickedAt_ = s.seen.size();
+        const auto& move = plan_.turns[static_cast<std::size_t>(turn - 1)];
+        if (!move) return kPass;
+        if (turn % 2) return Event::press(32 * move->col + 40, 36 * move->row + 45);
+        return Event::press(32 * move->col + 71, 36 * move->row + 80);
+    }
+
+private:
+    const PlannedGame& plan_;
+    std::size_t clickedAt_ = 0;
+};
 
 bool allEmpty(const GameState& g) {
     for (const auto& row : g.board.grid)
@@ -310,6 +372,7 @@ bool allEmpty(const GameState& g) {
 
 TEST(NoAnglePlay, PassTakeBackEndScreenAndReplay) {
     const PlannedGame plan = gameWithPass();
+    PlanClicker clicker(plan);
     Session s;
     s.then([](const Canvas&) { return kMenuNoAngle; });
     s.then([](const Canvas&) { return kPersonPerson; });
@@ -397,11 +460,46 @@ TEST(NoAnglePlay, PassTakeBackEndScreenAndReplay) {
             expectBoardShown(cv, g.board);
         }
         EXPECT_LE(turn, kLastTurn);
-        const auto& move = plan.turns[static_cast<std::size_t>(turn - 1)];
-        return move ? clickCell(*move) : kPass;
+        return clicker.next(s);
     };
     s.run();
     EXPECT_EQ(phase, Phase::Menu);
+}
+
+TEST(NoAnglePlay, LosingTheLastStoneEndsTheGameAtTheNextTurn) {
+    const PlannedGame plan = plannedGame([](const PlannedGame&, const Board& end) { return end.turn <= kLastTurn; });
+    const int endTurnNumber = static_cast<int>(plan.turns.size()) + 1;
+    PlanClicker clicker(plan);
+    Session s;
+    s.then([](const Canvas&) { return kMenuNoAngle; });
+    s.then([](const Canvas&) { return kPersonPerson; });
+    s.then([](const Canvas&) { return kHideLegal; });
+    bool ended = false;
+    s.strategy = [&](const Canvas& cv) -> std::optional<Event> {
+        const GameState& g = s.state();
+        if (ended) {
+            EXPECT_EQ(textAt(cv, 35, 4, 17), "for WINDOWS 95･98");
+            return std::nullopt;
+        }
+        if (isEndScreen(cv)) {
+            ended = true;
+            EXPECT_EQ(g.board.turn, endTurnNumber);
+            const Counts n = countStones(g.board);
+            EXPECT_TRUE(n.blue == 0 || n.red == 0) << n.blue << ":" << n.red;
+            const std::string number = std::to_string(endTurnNumber);
+            EXPECT_EQ(textAt(cv, 55, 1, 12), std::string(3 - number.size(), ' ') + number + " 手目です")
+                << "the turn that found a side without stones";
+            EXPECT_EQ(textAt(cv, 53, 3, 27), std::string(27, ' '));
+            EXPECT_EQ(textAt(cv, 55, 7, 14), n.blue > n.red ? "ＢＬＵＥ  勝利" : "ＲＥＤ  勝利  ");
+            EXPECT_EQ(textRow(cv, n.blue == 0 ? 20 : 22).substr(55), n.blue == 0 ? "ＢＬＵＥ     0" : "ＲＥＤ       0");
+            s.snapshot("wiped_out");
+            return kNo;
+        }
+        EXPECT_LT(g.board.turn, endTurnNumber) << "a turn offered to a side without stones";
+        return clicker.next(s);
+    };
+    s.run();
+    EXPECT_TRUE(ended);
 }
 
 // People and the computer, either way round: the person's turns come with the computer's
