@@ -525,6 +525,7 @@ TEST(NoAnglePlay, PersonAgainstComputerBothWays) {
             if (personTurns++ == 0) {
                 EXPECT_EQ(g.board.turn, person == kBlueSide ? 1 : 2);
                 EXPECT_EQ(s.backend.pauses().size(), person == kBlueSide ? 0u : 2u);
+                s.snapshot("setup" + std::to_string(setup));
             }
             // Between two of the person's turns the computer moved or passed.
             const GameState& before = s.seen[s.seen.size() - 2];
