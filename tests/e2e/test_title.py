@@ -33,6 +33,16 @@ def title_pixels(binary):
         check(t.wait_exit() == 0, "the exit box did not end the program with status 0")
 
 
+def repaint(binary):
+    """An unmapped and mapped again window has lost its contents; the program repaints it."""
+    with Tessaro(binary) as t:
+        wid = t.window_ids()[0]
+        t.xdotool("windowunmap", "--sync", wid)
+        t.wait_for(lambda s: s.pixel(75, 200) == BLACK, what="the window gone")
+        t.xdotool("windowmap", "--sync", wid)
+        t.wait_for(lambda s: s.pixel(75, 200) == GREY and s.pixel(70, 174) == WHITE, what="the repainted title")
+
+
 def close_window(binary):
     with Tessaro(binary) as t:
         t.close_window()
@@ -78,4 +88,4 @@ def missing_font(binary):
         check(len(lines) == 1 and "fonts-ipafont-gothic" in lines[0], "stderr: %r" % lines)
 
 
-main(lambda b: (title_pixels(b), close_window(b), resized_window(b), missing_display(b), missing_font(b)))
+main(lambda b: (title_pixels(b), repaint(b), close_window(b), resized_window(b), missing_display(b), missing_font(b)))
