@@ -5,8 +5,20 @@
 #include "screen/sdl_backend.h"
 #include "shell/shell.h"
 
+#ifdef TESSARO_HAS_hex
+#include "games/hex/play.h"
+#endif
+#ifdef TESSARO_HAS_pentagon
+#include "games/pentagon/play.h"
+#endif
 #ifdef TESSARO_HAS_noangle
 #include "games/noangle/play.h"
+#endif
+#ifdef TESSARO_HAS_sales
+#include "games/sales/play.h"
+#endif
+#ifdef TESSARO_HAS_hegemon
+#include "games/hegemon/play.h"
 #endif
 #ifdef TESSARO_HAS_square
 #include "games/square/play.h"
@@ -19,6 +31,12 @@ namespace {
 
 tessaro::Menu menu() {
     tessaro::Menu m{};
+#ifdef TESSARO_HAS_hex
+    m[0].play = tessaro::playHexWar;
+#endif
+#ifdef TESSARO_HAS_pentagon
+    m[1] = {tessaro::playPentagonWar, tessaro::pentagonF10Handler};
+#endif
 #ifdef TESSARO_HAS_square
     m[2].play = tessaro::playSquareWar;
 #endif
@@ -27,6 +45,12 @@ tessaro::Menu menu() {
 #endif
 #ifdef TESSARO_HAS_noangle
     m[4].play = tessaro::playNoAngleWar;
+#endif
+#ifdef TESSARO_HAS_sales
+    m[5].play = tessaro::playExclusiveSales;
+#endif
+#ifdef TESSARO_HAS_hegemon
+    m[6].play = tessaro::playCentralPlainHegemon;
 #endif
     return m;
 }
