@@ -1,0 +1,37 @@
+#pragma once
+// Exclusive Sales on the canvas: the game's title and rules screens, the option screens
+// (who plays first, the computer's strength, the number of rounds, whether powers are
+// shown), the map with its side panel, people's and the computer's turns, the end screen
+// and the replay question.
+#include <functional>
+
+#include "games/sales/rules.h"
+
+namespace tessaro {
+
+namespace sales {
+
+// What the observer is told about.
+enum class GameStep {
+    Start,  // the options are set and the board is drawn
+    Move,   // a player moved (or, with no legal state, could not)
+    End,    // the last round is over; the replay question follows
+};
+
+struct StepReport {
+    GameStep step = GameStep::Start;
+    int player = 0;        // the mover, for a move
+    int x = -1, y = -1;    // the state moved in; -1 when the mover had no legal state
+};
+
+using Observer = std::function<void(const SalesGame&, const StepReport&)>;
+
+}  // namespace sales
+
+// From the menu: plays until the player declines a replay, then returns.
+void playExclusiveSales();
+// The same, with an observer called at the start of each game, after every move and at
+// the end.
+void playExclusiveSales(const sales::Observer& observer);
+
+}  // namespace tessaro
