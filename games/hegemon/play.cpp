@@ -1,0 +1,336 @@
+#include "games/hegemon/play.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "games/hegemon/computer.h"
+#include "shell/shell.h"
+
+namespace tessaro {
+
+namespace {
+
+using namespace hegemon;
+
+// ---- Layout -----------------------------------------------------------------------------
+
+struct PowerArea {
+    Rect outline;
+    Point name;      // pixel, 2 x 2
+    Point prestige;  // text cell of the "####" field
+};
+constexpr PowerArea kPowerAreas[kPowers + 1] = {
+    {},
+    {{360, 36, 584, 81}, {450, 42}, {62, 3}},
+    {{584, 81, 632, 333}, {592, 176}, {74, 13}},
+    {{360, 333, 584, 378}, {450, 339}, {62, 20}},
+    {{312, 81, 360, 333}, {320, 176}, {40, 13}},
+};
+
+struct StateArea {
+    Rect outline;
+    Point name;  // text cell
+};
+constexpr StateArea kStateAreas[10] = {
+    {},
+    {{360, 81, 456, 189}, {50, 7}},   {{360, 189, 424, 333}, {48, 14}}, {{424, 261, 528, 333}, {58, 16}},
+    {{456, 117, 552, 189}, {62, 8}},  {{504, 189, 584, 261}, {67, 12}}, {{528, 261, 584, 333}, {68, 16}},
+    {{552, 81, 584, 189}, {70, 7}},   {{488, 81, 552, 117}, {64, 5}},   {{456, 81, 488, 117}, {58, 5}},
+};
+constexpr Point kCourtName{57, 12};
+constexpr Point kCourtCentre{465, 225};
+constexpr int kCourtRadius = 20;
+
+constexpr Rect kOptionBoxes[3] = {{220, 170, 420, 208}, {220, 224, 420, 262}, {220, 278, 420, 316}};
+
+Rect inset(const Rect& r) { return {r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}; }
+Rect armyBox(int k) { return {32 * k + 10, 393, 32 * k + 38, 431}; }
+
+std::string str(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
+
+void printNumber(int col, int row, int colour, std::string_view format, int n) {
+    moveCursor(col, row);
+    setTextColour(colour);
+    printFormatted(format, {n});
+}
+
+// ---- Option screens ---------------------------------------------------------------------
+
+void drawTitle(std::string_view question) {
+    clearScreen();
+    drawText(208, 34, "中 原 の 覇 者", 2, 2, kRed);
+    printAt(25, 7, kTextWhite, question);
+}
+
+void drawOptionBoxes(std::string_view a, std::string_view b, std::string_view c, int labelCol) {
+    for (const Rect& r : kOptionBoxes) drawClickBox(r);
+    printAt(labelCol, 10, kTextYellow, a);
+    printAt(labelCol, 13, kTextYellow, b);
+    printAt(labelCol, 16, kTextYellow, c);
+}
+
+// Inclusive bounds around the three boxes; the gaps are split at y 216 and 270.
+int optionRow(int x, int y) {
+    if (x < 220 || x > 420 || y < 170 || y > 316) return 0;
+    return y < 216 ? 1 : y < 270 ? 2 : 3;
+}
+
+int chooseGameType() {
+    drawTitle("どのタイプのゲームにしますか ?");
+    drawOptionBoxes("基本ゲーム", "拡張ゲーム　Ａ", "拡張ゲーム　Ｂ", 34);
+    drawText(260, 368, "Click Left Button", 1, 1, kYellow);
+    return waitForHit(optionRow);
+}
+
+int chooseRounds() {
+    drawTitle("何ラウンドまでプレイしますか ?");
+    drawOptionBoxes("７", "８", "９", 39);
+    return 6 + waitForHit(optionRow);
+}
+
+// ---- Strength screen (game type 3) ------------------------------------------------------
+
+// Value v sits in column c, row r of the two rows of six (12..7 above, 6..1 below).
+int valueColumn(int v) { return (12 - v) % 6; }
+int valueRow(int v) { return (12 - v) / 6; }
+
+int askStrength(int k, StrengthRange range) {
+    fillBox(170, 128, 586, 206, kBlack);
+    for (int v = 12; v >= 1; --v) {
+        const int c = valueColumn(v), r = valueRow(v);
+        const bool allowed = range.allows(v);
+        if (allowed) drawClickBox(170 + 70 * c, 128 + 40 * r, 236 + 70 * c, 166 + 40 * r);
+        drawText(138 + 70 * c + (v < 10 ? 16 : 0), 130 + 40 * r, numberText(v), 4, 2, allowed ? kYellow : kRed);
+    }
+    printAt(23, 3, kTextWhite, std::string(56, ' '));
+    moveCursor(23, 3);
+    printText({"第", k, "軍団の戦力はいくつにしますか ?"});
+    return waitForHit([range](int x, int y) {
+        if (x < 170 || x > 586 || y < 128 || y > 205) return 0;
+        for (int c = 0; c < 6; ++c) {
+            if (!(169 + 70 * c < x && x < 237 + 70 * c)) continue;
+            const int v = y > 167 ? 6 - c : 12 - c;
+            return range.allows(v) ? v : 0;
+        }
+        return 0;
+    });
+}
+
+void chooseStrengths(HegemonGame& g) {
+    clearScreen();
+    setTextColour(kTextWhite);
+    for (int k = 1; k <= kArmies; ++k) {
+        moveCursor(0, 2 * k + 2);
+        printFormatted("@##@", {"第", k, "軍団"});
+    }
+    const int budget = strengthBudget(g.rounds);
+    int remaining = budget;
+    moveCursor(27, 14);
+    printText({"合計", budget, "戦力までです    残り", remaining, "戦力"});
+    printAt(21, 17, kTextWhite, "各軍団の戦力はすべて異なっていなければなりません");
+    printAt(21, 20, kTextWhite, "各軍団の戦力は、第１軍団の戦力が最も大きくて");
+    printAt(19, 22, kTextWhite, "軍団番号順に少なくなっていかなければなりません");
+    int previous = 0;
+    for (int k = 1; k <= kArmies; ++k) {
+        const StrengthRange range = strengthRange(k, remaining, previous);
+        const int v = range.fixed() ? range.lo : askStrength(k, range);
+        g.powers[kPerson].strength[k] = v;
+        remaining -= v;
+        previous = v;
+        moveCursor(11, 2 * k + 2);
+        setTextColour(kTextYellow);
+        printText({v});
+        moveCursor(55, 14);
+        printText({remaining});
+    }
+}
+
+// ---- Board ------------------------------------------------------------------------------
+
+void printPrestige(const HegemonGame& g, int p) {
+    const Point at = kPowerAreas[p].prestige;
+    printNumber(at.x, at.y, kTextWhite, "####", g.powers[p].prestige);
+}
+
+void printArmy(const HegemonGame& g, int k, int numberColour) {
+    printNumber(4 * k + 2, 22, numberColour, "##", k);
+    printNumber(4 * k + 2, 23, kTextYellow, "##", g.powers[kPerson].strength[k]);
+}
+
+void printStrength(const HegemonGame& g, int p, int s, int t, int colour) {
+    printNumber(7 * p + 3, 2 * s, colour, "##", sentStrength(g, p, t));
+}
+
+void fillState(int s, int p) {
+    fillBox(inset(kStateAreas[s].outline), powerColour(p));
+    printAt(kStateAreas[s].name.x, kStateAreas[s].name.y, kTextWhite, placeName(s));
+}
+
+void markCourt(int p) {
+    drawDisc(kCourtCentre.x, kCourtCentre.y, kCourtRadius, powerColour(p));
+    printAt(kCourtName.x, kCourtName.y, kTextWhite, "周");
+}
+
+void drawBoard(const HegemonGame& g) {
+    clearScreen();
+    for (int p = 1; p <= kPowers; ++p) {
+        const PowerArea& a = kPowerAreas[p];
+        drawBox(a.outline.x1, a.outline.y1, a.outline.x2, a.outline.y2, kWhite);
+        fillBox(inset(a.outline), powerColour(p));
+        drawText(a.name.x, a.name.y, powerName(p), 2, 2, kWhite);
+    }
+    for (int s = 1; s <= 9; ++s) {
+        const StateArea& a = kStateAreas[s];
+        drawBox(a.outline.x1, a.outline.y1, a.outline.x2, a.outline.y2, kWhite);
+        printAt(a.name.x, a.name.y, kTextWhite, placeName(s));
+    }
+    printAt(kCourtName.x, kCourtName.y, kTextWhite, "周");
+    for (int p = 1; p <= kPowers; ++p) printAt(7 * p + 3, 0, kTextWhite, powerName(p));
+    for (int s = 1; s <= kPlaces; ++s) {
+        printAt(0, 2 * s, kTextWhite, placeName(s));
+        moveCursor(2, 2 * s);
+        setTextColour(kTextYellow);
+        if (s == kCourt) printText({"(-100)"});
+        else printFormatted("@##@", {"(", placeValue(s), ")"});
+    }
+    printAt(0, 22, kTextWhite, "軍団");
+    printAt(0, 23, kTextWhite, "戦力");
+    for (int k = 1; k <= g.rounds; ++k)
+        if (g.powers[kPerson].strength[k] > 0) printArmy(g, k, kTextYellow);
+}
+
+// ---- A round ----------------------------------------------------------------------------
+
+void announce(const HegemonGame& g, int s, int t) {
+    fillBox(320, 9, 639, 29, kBlack);
+    drawText(320, 9, s == kCourt ? "周の宮廷が護衛兵を募っている" : str(placeName(s), "国で紛争が起こった !"), 1, 1,
+             kYellow);
+    drawText(570, 9, "(" + numberText(t) + "/" + numberText(g.rounds) + ")", 1, 1, kWhite);
+}
+
+// 秦's armies that can go to this round's dispute.
+bool offered(const HegemonGame& g, int k) { return k <= g.powers[kPerson].topArmy && canSend(g, kPerson, k); }
+
+int askArmy(const HegemonGame& g) {
+    for (int k = 1; k <= kArmies; ++k) {
+        if (!offered(g, k)) continue;
+        drawClickBox(armyBox(k));
+        printArmy(g, k, kTextYellow);
+    }
+    printAt(48, 22, kTextWhite, "秦は、どの軍団を派遣しますか ?");
+    const int chosen = waitForHit([&g](int x, int y) {
+        if (x < 42 || x > 357 || y < 393 || y > 431) return 0;
+        for (int k = 1; k <= kArmies; ++k)
+            if (32 * k + 9 < x && x < 32 * k + 38) return offered(g, k) ? k : 0;
+        return 0;
+    });
+    for (int k = 1; k <= kArmies; ++k) {
+        if (!offered(g, k)) continue;
+        fillBox(armyBox(k), kBlack);
+        printArmy(g, k, kTextYellow);
+    }
+    printNumber(4 * chosen + 2, 22, kTextMagenta, "##", chosen);
+    return chosen;
+}
+
+void showDecision(const HegemonGame& g, const RoundResult& r, int t) {
+    const int s = r.place, p = r.decider;
+    if (s == kCourt) {
+        fillBox(320, 9, 639, 29, kBlack);
+        drawText(320, 9, str(powerName(p), "は派遣兵少数のため威信が低下した"), 1, 1, kYellow);
+        pause(50);
+        printStrength(g, p, s, t, kTextMagenta);
+        markCourt(p);
+    } else {
+        drawText(320, 9, str(placeName(s), "国は") + str(powerName(p), "が支配下においた"), 1, 1, kYellow);
+        pause(50);
+        printStrength(g, p, s, t, kTextCyan);
+        fillState(s, p);
+    }
+    // Re-fought places change only the map.
+    for (const Decision& d : r.refought) {
+        if (d.place == kCourt) markCourt(d.decider);
+        else fillState(d.place, d.decider);
+    }
+    printPrestige(g, p);
+    // A re-fight may also have changed another power's prestige: keep every shown score true.
+    for (const Decision& d : r.refought)
+        if (d.decider != p) printPrestige(g, d.decider);
+}
+
+RoundResult playRoundOnScreen(HegemonGame& g, int t, Random& rng, const Observer& observer) {
+    const int s = chooseDisputedPlace(g, rng);
+    announce(g, s, t);
+    int army = kArmies;
+    if (hasArmyLeft(g, kPerson, t)) {
+        if (observer) observer(g, Moment::AskingArmy);
+        army = askArmy(g);
+    }
+    sendArmy(g, kPerson, t, army);
+    fillBox(320, 9, 569, 29, kBlack);
+    for (int p = 1; p <= kComputerPowers; ++p)
+        sendArmy(g, p, t, hasArmyLeft(g, p, t) ? chooseArmy(g, p, s, t, rng) : kArmies);
+    for (int p = 1; p <= kPowers; ++p) printStrength(g, p, s, t, s == kCourt ? kTextCyan : kTextMagenta);
+    const RoundResult r = playRound(g, t, s);
+    if (r.decider) {
+        showDecision(g, r, t);
+        pause(100);
+    } else if (t != kFullRounds) {
+        drawText(320, 9, s == kCourt ? "勢力拮抗のため威信低下国は未定" : "勢力拮抗のため支配権は未定", 1, 1, kYellow);
+        pause(100);
+    }
+    if (observer) observer(g, Moment::RoundPlayed);
+    return r;
+}
+
+// ---- End --------------------------------------------------------------------------------
+
+Replay endScreen(const HegemonGame& g) {
+    for (int p = 1; p <= kPowers; ++p) printPrestige(g, p);
+    fillBox(320, 0, 639, 35, kBlack);
+    drawText(286, 0, str(powerName(finalWinner(g)), "は列強の盟主となった"), 2, 2, kYellow);
+    printAt(0, 22, kTextWhite, std::string(79, ' '));
+    printAt(0, 23, kTextWhite, std::string(79, ' '));
+    drawText(60, 392, "ＲＥＰＬＡＹ ?", 2, 2, kWhite);
+    drawBox(340, 387, 460, 431, kWhite);
+    fillBox(341, 389, 459, 430, kGrey);
+    drawText(352, 392, "ＹＥＳ", 2, 2, kYellow);
+    drawBox(480, 387, 600, 431, kWhite);
+    fillBox(481, 389, 599, 430, kGrey);
+    drawText(508, 392, "ＮＯ", 2, 2, kYellow);
+    return *waitForHit([](int x, int y) -> std::optional<Replay> {
+        if (x < 340 || x > 600 || y < 387 || y > 431) return std::nullopt;
+        return x < 470 ? Replay::Yes : Replay::No;
+    });
+}
+
+Replay playOneGame(const Observer& observer) {
+    Random& rng = programRandom();
+    HegemonGame g = newHegemonGame();
+    drawDispatchStyles(g, rng);
+    g.gameType = chooseGameType();
+    setDefaultArmies(g);
+    if (g.gameType == 2) g.rounds = chooseRounds();
+    if (g.gameType == 3) {
+        chooseStrengths(g);
+        assignComputerStrengths(g, rng);
+    }
+    drawBoard(g);
+    finishArmies(g);
+    if (observer) observer(g, Moment::ArmiesReady);
+    for (int t = 1; t <= g.rounds; ++t)
+        if (playRoundOnScreen(g, t, rng, observer).gameOver) break;
+    return endScreen(g);
+}
+
+}  // namespace
+
+void playCentralPlainHegemon(const hegemon::Observer& observer) {
+    while (playOneGame(observer) == Replay::Yes) {
+    }
+}
+
+void playCentralPlainHegemon() { playCentralPlainHegemon(hegemon::Observer{}); }
+
+}  // namespace tessaro
