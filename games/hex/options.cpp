@@ -1,0 +1,182 @@
+#include "games/hex/options.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "games/hex/view.h"
+#include "screen/numbers.h"
+#include "shell/shell.h"
+
+namespace tessaro::hex {
+
+namespace {
+
+constexpr LabelledBox kOptionalYes{{230, 201, 298, 231}, {240, 207}, "ＹＥＳ"};
+constexpr LabelledBox kOptionalNo{{380, 192, 464, 240}, {390, 198}, "ＮＯ", 2, 2};
+
+constexpr std::array<LabelledBox, 5> kChangeBoxes{{
+    {{240, 210, 356, 240}, {266, 216}, "勝利条件"},
+    {{240, 246, 356, 276}, {250, 252}, "反乱イベント"},
+    {{240, 282, 356, 312}, {250, 288}, "納税イベント"},
+    {{240, 318, 356, 348}, {250, 324}, "地震イベント"},
+    {{240, 354, 356, 384}, {266, 360}, "変更終了"},
+}};
+enum Change { kNone, kVictory, kRebellion, kTax, kEarthquake, kDone };
+
+// The current values sit at (50, 12) to (50, 18); the longest is "現在は発生頻度 100 %".
+constexpr int kValueCol = 50, kValueWidth = 24;
+
+std::string eventValueText(int frequency) {
+    if (frequency == 0) return "現在はなし";
+    return "現在は発生頻度" + numberText(frequency) + " %";
+}
+
+void printValue(int row, const std::string& text) {
+    view::printBlanks(kValueCol, row, kValueWidth);
+    printAt(kValueCol, row, kTextYellow, text);
+}
+
+void eraseValues() {
+    for (int row = 12; row <= 18; row += 2) view::printBlanks(kValueCol, row, kValueWidth);
+}
+
+int choosePlayers() {
+    clearScreen();
+    drawText(230, 10, "六 角 大 戦", 2, 2, kRed);
+    drawText(240, 70, "何人でプレイしますか ?", 1, 1, kWhite);
+    for (int i = 2; i <= 6; ++i) {
+        drawClickBox(46 * i + 118, 96, 46 * i + 154, 122);
+        drawText(46 * i + 114, 100, numberText(i), 2, 1, kYellow);
+    }
+    drawText(180, 136, "（コンピュータープレイヤーも含めて）", 1, 1, kYellow);
+    drawText(260, 172, "Click Left Button", 1, 1, kYellow);
+    const int players = waitForHit(playersHit);
+    for (int i = 2; i <= 6; ++i)
+        if (i != players) fillBox(46 * i + 118, 96, 46 * i + 154, 122, kBlack);
+    fillBox(180, 135, 600, 190, kBlack);
+    return players;
+}
+
+bool askOptionalRules() {
+    drawText(184, 162, "オプショナルルールを使用しますか ?", 1, 1, kWhite);
+    drawLabelledBox(kOptionalYes);
+    drawLabelledBox(kOptionalNo);
+    drawText(260, 260, "Click Left Button", 1, 1, kYellow);
+    return *waitForHit([](int x, int y) -> std::optional<bool> {
+        if (kOptionalYes.box.strictlyContains(x, y)) return true;
+        if (kOptionalNo.box.strictlyContains(x, y)) return false;
+        return std::nullopt;
+    });
+}
+
+Change chooseChange(int victory, const EventFrequencies& f) {
+    fillBox(10, 162, 635, 430, kBlack);
+    drawText(250, 162, "どれを変更しますか ?", 1, 1, kWhite);
+    drawLabelledBoxes(kChangeBoxes);
+    printValue(12, formatText("@###", {"現在は", victory}));
+    printValue(14, eventValueText(f.rebellion));
+    printValue(16, eventValueText(f.tax));
+    printValue(18, eventValueText(f.earthquake));
+    const Change c = static_cast<Change>(waitForHit([](int x, int y) { return optionHit(kChangeBoxes, x, y); }));
+    // The values are text, above every graphic: they would show through the next screen.
+    eraseValues();
+    return c;
+}
+
+int chooseVictory() {
+    fillBox(120, 162, 600, 390, kBlack);
+    for (int i = 0; i <= 54; ++i) {
+        const int j = i % 11, k = i / 11, value = 6 + i;
+        drawClickBox(46 * j + 75, 46 * k + 202, 46 * j + 119, 46 * k + 238);
+        drawText(46 * j + 65 + (value < 10 ? 9 : 0), 46 * k + 212, numberText(value), 2, 1, kYellow);
+    }
+    drawText(240, 162, "勝利条件は何領域にしますか ?", 1, 1, kWhite);
+    return waitForHit(victoryHit);
+}
+
+int chooseFrequency() {
+    fillBox(120, 162, 600, 390, kBlack);
+    for (int i = 0; i <= 100; ++i) {
+        const int j = i % 17, k = i / 17;
+        drawClickBox(36 * j + 16, 36 * k + 202, 36 * j + 46, 36 * k + 226);
+        const int shift = i < 10 ? 4 : i == 100 ? -4 : 0;
+        drawText(36 * j + 16 + shift, 36 * k + 205, numberText(i), 1, 1, kYellow);
+    }
+    drawText(220, 162, "イベントの発生頻度は何％にしますか ?", 1, 1, kWhite);
+    return waitForHit([](int x, int y) -> std::optional<int> {
+        const int v = frequencyHit(x, y);
+        if (v < 0) return std::nullopt;
+        return v;
+    }).value();
+}
+
+void changeOptions(int& victory, EventFrequencies& f) {
+    for (;;) {
+        switch (chooseChange(victory, f)) {
+            case kVictory: victory = chooseVictory(); break;
+            case kRebellion: f.rebellion = chooseFrequency(); break;
+            case kTax: f.tax = chooseFrequency(); break;
+            case kEarthquake: f.earthquake = chooseFrequency(); break;
+            case kDone:
+            case kNone: return;
+        }
+    }
+}
+
+bool askPerson(int i) {
+    static constexpr std::string_view kQuestion = "番プレイヤーは人間がしますか ?";
+    moveCursor(23, 8 + 2 * i);
+    setTextColour(kTextWhite);
+    printText({i, kQuestion});
+    const LabelledBox yes{{230, 174 + 36 * i, 298, 204 + 36 * i}, {240, 180 + 36 * i}, "ＹＥＳ"};
+    const LabelledBox no{{372, 174 + 36 * i, 440, 204 + 36 * i}, {390, 180 + 36 * i}, "ＮＯ"};
+    drawLabelledBox(yes);
+    drawLabelledBox(no);
+    const bool person = *waitForHit([&](int x, int y) -> std::optional<bool> {
+        if (yes.box.strictlyContains(x, y)) return true;
+        if (no.box.strictlyContains(x, y)) return false;
+        return std::nullopt;
+    });
+    fillBox(230, 174 + 36 * i, 440, 204 + 36 * i, kBlack);
+    printAt(62, 8 + 2 * i, kTextYellow, person ? "ＹＥＳ" : "ＮＯ");
+    return person;
+}
+
+}  // namespace
+
+int playersHit(int x, int y) {
+    if (x < 210 || x > 430 || y < 96 || y > 122) return 0;
+    return (x - 205) / 46 + 2;
+}
+
+int victoryHit(int x, int y) {
+    if (x < 75 || x > 579 || y < 202 || y > 422) return 0;
+    const int k = (y - 197) / 46;
+    for (int j = 0; j <= 11; ++j)
+        if (46 * j + 75 < x && x < 46 * j + 119) return 11 * k + j + 6;
+    return 0;
+}
+
+int frequencyHit(int x, int y) {
+    if (x < 16 || x > 622 || y < 202 || y > 406) return -1;
+    const int k = (y - 196) / 36;
+    for (int j = 0; j <= 16; ++j) {
+        if (!(36 * j + 16 < x && x < 36 * j + 46)) continue;
+        const int v = 17 * k + j;
+        return v > 100 ? -1 : v;
+    }
+    return -1;
+}
+
+void chooseOptions(HexGame& g, EventFrequencies& frequencies) {
+    g.playerCount = choosePlayers();
+    g.victory = defaultVictory(g.playerCount);
+    if (askOptionalRules()) changeOptions(g.victory, frequencies);
+    g.events = frequencies;
+    fillBox(120, 162, 600, 385, kBlack);
+    for (int i = 1; i <= g.playerCount; ++i) g.players[i].computer = !askPerson(i);
+    pause(30);
+}
+
+}  // namespace tessaro::hex

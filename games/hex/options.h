@@ -1,0 +1,18 @@
+#pragma once
+// The option screens before each game: number of players, optional rules (victory
+// condition and the three event frequencies), and who is a person.
+#include "games/hex/rules.h"
+
+namespace tessaro::hex {
+
+// Asks everything from a cleared canvas and fills in the game's players, victory
+// condition, computer flags and events. `frequencies` is the run's lasting setting: shown
+// as the current values and changed in place.
+void chooseOptions(HexGame& g, EventFrequencies& frequencies);
+
+// The hit tests of the option screens (0 / nullopt-like -1 for a click on nothing).
+int playersHit(int x, int y);      // 2-6, or 0
+int victoryHit(int x, int y);      // 6-60, or 0
+int frequencyHit(int x, int y);    // 0-100, or -1
+
+}  // namespace tessaro::hex

@@ -1,0 +1,354 @@
+#include "games/hex/play.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "games/hex/computer.h"
+#include "games/hex/options.h"
+#include "games/hex/view.h"
+#include "shell/shell.h"
+
+namespace tessaro {
+
+namespace hex {
+
+EventFrequencies& runFrequencies() {
+    // The one piece of Hex War state that outlives a game: set on the options screen,
+    // kept until the program ends (0 at start-up).
+    static EventFrequencies frequencies;
+    return frequencies;
+}
+
+}  // namespace hex
+
+namespace {
+
+using namespace hex;
+
+constexpr LabelledBox kNoPurchase{{470, 120, 570, 150}, {480, 126}, "購入しない"};
+constexpr LabelledBox kReplayYes{{450, 118, 522, 146}, {462, 123}, "ＹＥＳ"};
+constexpr LabelledBox kReplayNo{{540, 118, 615, 146}, {560, 123}, "ＮＯ"};
+constexpr int kFlashes = 25;
+
+class HexPlay {
+public:
+    explicit HexPlay(const Observer& observer) : observer_(observer), rng_(programRandom()) {}
+
+    Replay play() {
+        chooseOptions(g_, runFrequencies());
+        drawGameScreen();
+        chooseBases();
+        drawPanels();
+        const int winner = playTurns();
+        return endScreen(winner);
+    }
+
+private:
+    void notify(Step s) {
+        if (observer_) observer_(g_, s);
+    }
+
+    // ---- Game screen and bases ------------------------------------------------------------
+
+    void drawGameScreen() {
+        clearScreen();
+        printAt(2, 0, kTextRed, "六 角 大 戦");
+        setUpGame(g_, rng_);
+        view::drawBoard(g_.board);
+        for (int t = 1; t <= kTypes; ++t) fillBox(430, 142 + 36 * t, 600, 164 + 36 * t, typeColour(t));
+        printAt(55, 8, kTextWhite, "購入価格   地代収益");
+        for (int t = 1; t <= kTypes; ++t) {
+            moveCursor(58, 8 + 2 * t);
+            printFormatted("###@###", {landPrice(t), "       ", landRent(t)});
+        }
+        notify(Step::Started);
+    }
+
+    int askBase(int p) {
+        moveCursor(35, 1);
+        setTextColour(kTextWhite);
+        printText({p, "番プレイヤーの初期拠点はどこにしますか ?"});
+        printAt(45, 3, kTextYellow, "（頂点に位置する土地のみです）");
+        drawText(440, 90, "拠点にしたいところで", 1, 1, kYellow);
+        drawText(440, 114, "Click Left Button", 1, 1, kYellow);
+        return waitForHit([this](int x, int y) {
+            for (int k = 1; k <= kCorners; ++k)
+                if (cornerFree(g_, k) && view::cornerHit(k, x, y)) return k;
+            return 0;
+        });
+    }
+
+    void chooseBases() {
+        g_.basesTaken = 0;
+        for (int k = 1; k <= kCorners; ++k) {
+            const Point m = view::cornerMarkAt(k);
+            drawText(m.x, m.y, "※", 1, 1, kGreen);
+        }
+        for (int p : baseChoosers(g_.playerCount)) {
+            int k = 0;
+            if (g_.basesTaken == kCorners - 1) {
+                for (int c = 1; c <= kCorners; ++c)
+                    if (cornerFree(g_, c)) k = c;
+            } else if (g_.players[p].computer) {
+                k = chooseBase(g_, p);
+            } else {
+                k = askBase(p);
+            }
+            takeBase(g_, k, p);
+            view::drawBaseMark(g_.board, corner(k));
+            notify(Step::Base);
+        }
+        for (int k = 1; k <= kCorners; ++k) {
+            if (!cornerFree(g_, k)) continue;
+            const Point m = view::cornerMarkAt(k);
+            fillBox(m.x, m.y, m.x + 16, m.y + 18, typeColour(1));
+        }
+        fillBox(430, 90, 600, 431, kBlack);
+        view::printBlanks(35, 1, 44);
+        view::printBlanks(45, 3, 34);
+    }
+
+    void drawPanels() {
+        for (int t = 1; t <= kTypes; ++t) fillBox(48 * t + 19, 397, 48 * t + 67, 430, typeColour(t));
+        moveCursor(59, 23);
+        setTextColour(kTextYellow);
+        printText({"勝利条件　", g_.victory});
+        printAt(2, 22, kTextYellow, "価格    100   200   300   400   500   600   700");
+        printAt(2, 23, kTextYellow, "収益     10    23    39    58    80   105   133");
+        printAt(53, 9, kTextWhite, "プレイヤー  資産　所有地");
+        static constexpr std::string_view kNumbers[] = {"", "１", "２", "３", "４", "５", "６"};
+        for (int p = 1; p <= g_.playerCount; ++p) {
+            fillBox(434, 155 + 36 * p, 490, 181 + 36 * p, playerColour(p));
+            printAt(57, 2 * p + 9, kTextBlack, kNumbers[p]);
+            view::printStatusLine(g_, p);
+        }
+    }
+
+    // ---- Turns ----------------------------------------------------------------------------
+
+    // 0 when the game can no longer be won.
+    int playTurns() {
+        for (;;) {
+            ++g_.turn;
+            moveCursor(3, 2);
+            setTextColour(kTextGreen);
+            printFormatted("@###", {"TURN", g_.turn});
+            for (int p = 1; p <= g_.playerCount; ++p)
+                if (playerTurn(p)) return p;
+            fillBox(370, 0, 630, 18, kBlack);
+            fillBox(400, 20, 635, 160, kBlack);
+            clearEventLines(0, 7);
+            rebellion();
+            earthquake();
+            tax();
+            rentPhase();
+            if (stalled(g_)) return 0;
+        }
+    }
+
+    void header(int p) {
+        fillBox(370, 0, 410, 16, playerColour(p));
+        moveCursor(49, 0);
+        setTextColour(kTextWhite);
+        printText({"    プレイヤー", p, "の番です"});
+        fillBox(400, 20, 635, 160, kBlack);
+    }
+
+    static void showPass() { drawText(430, 60, "ＰＡＳＳ", 2, 2, kMagenta); }
+
+    // True when p wins by a purchase.
+    bool playerTurn(int p) {
+        int decisions = 0;
+        for (;;) {
+            header(p);
+            if (!anyPurchasable(g_, p)) {
+                if (decisions == 0) showPass();
+                pause(80);
+                return false;
+            }
+            ++decisions;
+            std::optional<LandRef> land;
+            if (g_.players[p].computer) {
+                land = decidePurchase(g_, p, rng_);
+                if (!land) {
+                    showPass();
+                    pause(80);
+                    return false;
+                }
+            } else {
+                land = askPurchase(p);
+                if (!land) return false;
+            }
+            buy(g_, *land, p);
+            view::drawOwnedMark(g_.board, *land);
+            view::printStatusLine(g_, p);
+            notify(Step::Purchase);
+            if (hasWon(g_, p)) return true;
+        }
+    }
+
+    // The land a person buys, or nothing for "購入しない".
+    std::optional<LandRef> askPurchase(int p) {
+        for (LandRef l : purchasableLands(g_, p)) view::drawPurchasableMark(l);
+        drawText(400, 44, "どの領域を購入しますか ?", 1, 1, kWhite);
+        drawText(430, 72, "購入したいところで", 1, 1, kYellow);
+        drawText(430, 94, "Click Left Button", 1, 1, kYellow);
+        drawLabelledBox(kNoPurchase);
+        for (;;) {
+            const Click c = waitForClick();
+            if (kNoPurchase.box.strictlyContains(c.x, c.y)) {
+                view::erasePurchasableMarks(g_.board);
+                return std::nullopt;
+            }
+            const std::optional<LandRef> land = view::landAt(c.x, c.y);
+            if (land && purchasable(g_, *land, p)) {
+                view::erasePurchasableMarks(g_.board);
+                return land;
+            }
+        }
+    }
+
+    // ---- Events and rent ------------------------------------------------------------------
+
+    static void clearEventLines(int first, int last) {
+        for (int row = first; row <= last; ++row) view::printBlanks(49, row, 30);
+    }
+
+    void flash(const std::vector<LandRef>& lands) {
+        for (int i = 0; i < kFlashes; ++i) {
+            for (LandRef l : lands) view::printLetter(g_.board, l, i % 6 + 1);
+            pause(10);
+        }
+    }
+
+    void rebellion() {
+        if (eventHappens(g_.events.rebellion, rng_)) {
+            printAt(49, 0, kTextWhite, "イベントフェイズ");
+            const Rebellion r = drawRebellion(g_, rng_);
+            fillBox(390, 58, 410, 72, typeColour(r.type));
+            moveCursor(52, 3);
+            setTextColour(kTextYellow);
+            printText({"の", view::letterText(r.letter), "の土地で反乱が起きた"});
+            printAt(51, 5, kTextYellow, "その領域は中立地帯に戻った");
+            const std::vector<LandRef> lands = rebellingLands(g_, r);
+            flash(lands);
+            std::vector<int> owners;
+            for (LandRef l : lands) owners.push_back(g_.board.at(l).owner);
+            applyRebellion(g_, r);
+            for (std::size_t i = 0; i < lands.size(); ++i) {
+                moveCursor(73, 2 * owners[i] + 9);
+                setTextColour(kTextYellow);
+                printFormatted("##", {g_.players[owners[i]].lands});
+                view::drawBackToNeutral(g_.board, lands[i]);
+            }
+            notify(Step::Rebellion);
+        }
+        fillBox(370, 54, 410, 72, kBlack);
+    }
+
+    void earthquake() {
+        if (eventHappens(g_.events.earthquake, rng_)) {
+            clearEventLines(0, 7);
+            const Quake q = drawQuake(rng_);
+            printAt(49, 0, kTextWhite, "イベントフェイズ");
+            printAt(49, 3, kTextYellow, "大地震が発生した ！！");
+            printAt(51, 5, kTextYellow, q == Quake::Loss ? "全プレイヤーの資産は消失" : "全プレイヤーの資産は半減");
+            pause(150);
+            std::vector<bool> shaken(kMaxPlayers + 1);
+            for (int p = 1; p <= g_.playerCount; ++p) shaken[p] = g_.players[p].assets >= 1;
+            applyQuake(g_, q);
+            for (int p = 1; p <= g_.playerCount; ++p)
+                if (shaken[p]) view::printAssets(g_, p);
+            notify(Step::Quake);
+        }
+        fillBox(370, 54, 410, 72, kBlack);
+    }
+
+    void tax() {
+        if (!eventHappens(g_.events.tax, rng_)) return;
+        clearEventLines(0, 7);
+        printAt(49, 0, kTextWhite, "イベントフェイズ");
+        printAt(49, 3, kTextYellow, "皇帝が臨時の税を課してきた ！");
+        printAt(51, 5, kTextYellow, "累進課税で徴収された");
+        pause(120);
+        applyTax(g_);
+        for (int p = 1; p <= g_.playerCount; ++p) view::printAssets(g_, p);
+        notify(Step::Tax);
+    }
+
+    void rentPhase() {
+        fillBox(370, 0, 635, 20, kBlack);
+        fillBox(400, 20, 635, 160, kBlack);
+        for (int row = 10; row <= 22; row += 2) view::printBlanks(58, row, 21);
+        // An event's lines would otherwise show through the shorter rent lines.
+        clearEventLines(1, 5);
+        printAt(49, 0, kTextWhite, "地代徴収フェイズ");
+        const Harvest h = drawHarvest(rng_);
+        const std::string letter(view::letterText(h.letter));
+        if (h.flood) {
+            printAt(54, 3, kTextWhite, letter + "の土地で洪水が発生");
+            printAt(54, 5, kTextWhite, "収益がなくなった");
+        } else {
+            printAt(54, 3, kTextWhite, letter + "の土地は大豊作");
+            moveCursor(54, 5);
+            printText({h.multiplier, "倍の収益があがった"});
+        }
+        collectRent(g_, h);
+        for (int p = 1; p <= g_.playerCount; ++p) view::printAssets(g_, p);
+        notify(Step::Rent);
+        std::vector<LandRef> lettered;
+        for (LandRef l : allLands())
+            if (g_.board.at(l).letter == h.letter) lettered.push_back(l);
+        flash(lettered);
+        clearEventLines(1, 5);
+        for (LandRef l : lettered) view::printLetter(g_.board, l, kTextWhite);
+    }
+
+    // ---- End ------------------------------------------------------------------------------
+
+    Replay endScreen(int winner) {
+        notify(winner ? Step::Won : Step::Stalled);
+        fillBox(370, 0, 635, 20, kBlack);
+        fillBox(400, 20, 635, 160, kBlack);
+        if (winner) {
+            printAt(55, 1, kTextWhite, "ＧＡＭＥ終了");
+            moveCursor(51, 3);
+            setTextColour(7 - winner);
+            printText({"プレイヤー ", winner, " 勝利"});
+        } else {
+            clearEventLines(0, 0);
+            printAt(55, 1, kTextWhite, "ＧＡＭＥ終了");
+            printAt(51, 3, kTextWhite, "勝者なし");
+        }
+        clearGame(g_);
+        notify(Step::Cleared);
+        drawText(460, 85, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
+        drawLabelledBox(kReplayYes);
+        drawLabelledBox(kReplayNo);
+        return *waitForHit([](int x, int y) -> std::optional<Replay> {
+            if (y < 118 || y > 146) return std::nullopt;
+            if (x > 450 && x < 522) return Replay::Yes;
+            if (x > 540 && x < 615) return Replay::No;
+            return std::nullopt;
+        });
+    }
+
+    const Observer& observer_;
+    Random& rng_;
+    HexGame g_;
+};
+
+}  // namespace
+
+void playHexWar(const hex::Observer& observer) {
+    for (;;) {
+        HexPlay game(observer);
+        if (game.play() == Replay::No) return;
+    }
+}
+
+void playHexWar() { playHexWar(hex::Observer{}); }
+
+}  // namespace tessaro

@@ -1,0 +1,105 @@
+#include "games/hex/view.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "screen/numbers.h"
+#include "shell/shell.h"
+
+namespace tessaro::hex::view {
+
+namespace {
+
+constexpr std::array<std::string_view, kLetters + 1> kLetterTexts{"", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ", "Ｈ", "Ｉ"};
+constexpr std::array<Point, kCorners + 1> kCornerMarks{{{0, 0}, {197, 3}, {357, 93}, {357, 273}, {197, 363}, {37, 273}, {37, 93}}};
+constexpr std::array<Rect, kCorners + 1> kCornerHits{{
+    {0, 0, 0, 0},
+    {193, 0, 224, 36},
+    {353, 90, 384, 126},
+    {353, 270, 384, 306},
+    {193, 360, 224, 396},
+    {33, 270, 64, 306},
+    {33, 90, 64, 126},
+}};
+
+}  // namespace
+
+std::string_view letterText(int letter) { return kLetterTexts[letter]; }
+
+void drawLand(const HexBoard& b, LandRef l) {
+    const int x = 32 * l.col, y = centreY(l);
+    drawPolygon({{x - 5, y}, {x + 6, y - 18}, {x + 27, y - 18}, {x + 38, y}, {x + 27, y + 18}, {x + 6, y + 18}},
+                kWhite, typeColour(b.at(l).type));
+    printLetter(b, l, kTextWhite);
+}
+
+void drawBoard(const HexBoard& b) {
+    for (LandRef l : allLands()) drawLand(b, l);
+}
+
+void printLetter(const HexBoard& b, LandRef l, int textColour) {
+    printAt(4 * l.col + 2, centreY(l) / 18, textColour, letterText(b.at(l).letter));
+}
+
+Point markAt(LandRef l) { return {32 * l.col + 5, centreY(l) - 16}; }
+
+void drawPurchasableMark(LandRef l) {
+    const Point p = markAt(l);
+    drawText(p.x, p.y, "※", 1, 1, kGreen);
+}
+
+void erasePurchasableMarks(const HexBoard& b) {
+    for (LandRef l : allLands()) {
+        if (b.at(l).owner != 0) continue;
+        const Point p = markAt(l);
+        fillBox(p.x, p.y, p.x + 16, p.y + 18, typeColour(b.at(l).type));
+    }
+}
+
+void drawOwnedMark(const HexBoard& b, LandRef l) {
+    const Point p = markAt(l);
+    fillBox(p.x, p.y, p.x + 16, p.y + 18, typeColour(b.at(l).type));
+    drawDisc(32 * l.col + 13, centreY(l) - 6, 10, playerColour(b.at(l).owner));
+}
+
+void drawBaseMark(const HexBoard& b, LandRef l) {
+    const Point p = markAt(l);
+    fillBox(p.x, p.y, p.x + 14, p.y + 18, typeColour(1));
+    drawDisc(32 * l.col + 13, centreY(l) - 6, 10, playerColour(b.at(l).owner));
+}
+
+void drawBackToNeutral(const HexBoard& b, LandRef l) {
+    floodFill(32 * l.col + 18, centreY(l), typeColour(b.at(l).type), kWhite);
+    printLetter(b, l, kTextWhite);
+}
+
+Point cornerMarkAt(int k) { return kCornerMarks[k]; }
+
+bool cornerHit(int k, int x, int y) { return kCornerHits[k].strictlyContains(x, y); }
+
+std::optional<LandRef> landAt(int x, int y) {
+    if (x < 38 || x > 379 || y > 396) return std::nullopt;
+    const int col = static_cast<int>(intPart((x - 33) / 32.0)) + 1;
+    const int shifted = y - 18 * std::abs(col - kCentreColumn);
+    if (shifted < 0) return std::nullopt;
+    const int row = shifted / 36 + 1;
+    if (row > columnHeight(col)) return std::nullopt;
+    return LandRef{col, row};
+}
+
+void printStatusLine(const HexGame& g, int p) {
+    moveCursor(64, 2 * p + 9);
+    setTextColour(kTextYellow);
+    printFormatted("#####@##", {g.players[p].assets, "    ", g.players[p].lands});
+}
+
+void printAssets(const HexGame& g, int p) {
+    moveCursor(64, 2 * p + 9);
+    setTextColour(kTextYellow);
+    printFormatted("#####", {g.players[p].assets});
+}
+
+void printBlanks(int col, int row, int n) { printAt(col, row, kTextWhite, std::string(static_cast<std::size_t>(n), ' ')); }
+
+}  // namespace tessaro::hex::view
