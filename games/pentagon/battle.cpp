@@ -1,0 +1,97 @@
+// The battle phase: soldiers on their way join their own regions or fight, round by round.
+#include "games/pentagon/phases.h"
+#include "screen/services.h"
+
+namespace tessaro::pentagon {
+
+namespace {
+
+void clearRightPanel() {
+    fillBox(484, 90, 638, 122, kBlack);
+    fillBox(498, 120, 638, 233, kBlack);
+}
+
+void flashMarker(int n) {
+    const TextCellPos m = battleMarker(n);
+    for (int colour = 1; colour <= 7; ++colour) {
+        printItemsAt(m.col, m.row, colour, {"★"});
+        pause(10);
+    }
+}
+
+void fightBattle(Session& s, int p, int n) {
+    PentagonGame& g = s.game;
+    const int defender = g.region(n).owner;
+    int attackers = g.region(n).incoming, defenders = g.region(n).soldiers;
+    setTextColour(kTextWhite);
+    printBlanks(53, 2, 27);
+    printBlanks(60, 9, 20);
+    printBlanks(60, 10, 20);
+    printBlanks(61, 7, 19);
+    flashMarker(n);
+    for (int round = 1;; ++round) {
+        printFormattedAt(63, 4, kTextYellow, "@###", {"攻撃側勢力  ", attackers});
+        printFormattedAt(63, 5, kTextYellow, "@###", {"防衛側勢力  ", defenders});
+        printItemsAt(61, 7, kTextMagenta, {"戦闘 "});
+        setTextColour(kTextYellow);
+        printText({"ラウンド ", round});
+        const BattleLosses losses = battleRound(attackers, defenders, *s.random);
+        printFormattedAt(63, 9, kTextYellow, "@###", {"攻撃側損害  ", losses.attacker});
+        printFormattedAt(63, 10, kTextYellow, "@###", {"防衛側損害  ", losses.defender});
+        attackers -= losses.attacker;
+        defenders -= losses.defender;
+        const TextCellPos in = incomingCell(n), at = soldierCell(n);
+        printFormattedAt(in.col, in.row, kTextMagenta, "##", {attackers});
+        printFormattedAt(at.col, at.row, kTextYellow, "##", {defenders});
+        takeLosses(g, p, defender, losses);
+        updatePlayerTableLine(g, p);
+        if (defender != kNeutral) updatePlayerTableLine(g, defender);
+        messagePause(s.messageTime);
+        if (attackers == 0 || defenders == 0) break;
+    }
+    printFormattedAt(75, 4, kTextYellow, "###", {attackers});
+    printFormattedAt(75, 5, kTextYellow, "###", {defenders});
+    printBlanks(59, 7, 20);
+    printBlanks(63, 9, 17);
+    printBlanks(63, 10, 17);
+    printAt(67, 7, kTextGreen, "戦闘終了");
+    static constexpr const char* kResults[] = {"双方全滅", "防衛側勝利", "攻撃側勝利"};
+    const BattleResult result = settleBattle(g, p, n, attackers, defenders);
+    printAt(67, 9, kTextYellow, kResults[static_cast<int>(result)]);
+    messagePause(s.messageTime);
+    redrawRegion(g, n);
+    eraseIncoming(n);
+    const TextCellPos m = battleMarker(n);
+    printBlanks(m.col, m.row, 2);
+}
+
+}  // namespace
+
+int battlePhase(Session& s, int p) {
+    PentagonGame& g = s.game;
+    printAt(3, 2, kTextMagenta, "戦闘フェイズ");
+    printBlanks(53, 2, 27);
+    clearRightPanel();
+    for (int n = 1; n <= kRegions; ++n) {
+        if (g.region(n).incoming <= 0) continue;
+        if (g.region(n).owner == p) {
+            joinGarrison(g, n);
+            eraseIncoming(n);
+            redrawRegion(g, n);
+        } else {
+            fightBattle(s, p, n);
+        }
+    }
+    const auto changed = cleanUp(g);
+    for (int n = 1; n <= kRegions; ++n) {
+        if (changed[n]) redrawRegion(g, n);
+        eraseIncoming(n);
+    }
+    const int winner = recount(g);
+    for (int q = 1; q <= g.playerCount; ++q)
+        printFormattedAt(69, 2 * q + 13, kTextWhite, "######", {g.player(q).regionCount});
+    s.report(GameStep::Battle);
+    return winner;
+}
+
+}  // namespace tessaro::pentagon

@@ -1,0 +1,196 @@
+// The economy part of a turn: income, hiring and the payment of wages.
+#include "games/pentagon/computer.h"
+#include "games/pentagon/phases.h"
+#include "screen/services.h"
+
+namespace tessaro::pentagon {
+
+namespace {
+
+constexpr LabelledBox kHireEndBox{{510, 101, 614, 137}, {530, 110}, "雇用終了"};
+
+void clearKeypadPanel() { fillBox(498, 90, 638, 233, kBlack); }
+
+struct Economy {
+    Session& s;
+    int p;
+    int army = 0;       // W
+    int allowance = 0;  // how many may be hired with the wages still paid
+
+    PentagonGame& g() { return s.game; }
+    PlayerState& me() { return s.game.player(p); }
+
+    void income() {
+        printAt(3, 2, kTextGreen, "収益フェイズ");
+        const int regions = regionsOf(g(), p);
+        me().regionCount = regions;
+        if (regions == 0) me().eliminated = true;
+        printAt(61, 3, kTextYellow, "収益は一領域につき");
+        printItemsAt(65, 4, kTextYellow, {incomePerRegion(regions), "です"});
+        me().money += incomeOf(regions);
+        printTotalMoney(me().money);
+        army = armySize(g(), p);
+        me().soldiersTotal = army;
+        updatePlayerTableLine(g(), p);
+        messagePause(s.messageTime);
+    }
+
+    void hired(int n, int d) {
+        hireSoldiers(g(), p, n, d);
+        army += d;
+        me().soldiersTotal = army;
+        clearKeypadPanel();
+        updatePlayerTableLine(g(), p);
+        if (s.isHuman(p)) printFormattedAt(44, 23, kTextYellow, "###", {allowance - d});
+        redrawRegion(g(), n);
+        allowance -= d;
+    }
+
+    enum class HireStep { End, Cancelled, Hired };
+
+    // A person's hire.
+    HireStep humanHire() {
+        drawLabelledBox(kHireEndBox);
+        printAt(59, 4, kTextYellow, "契約金は一人 10 です");
+        printAt(53, 2, kTextWhite, "どの領域に雇いますか ?");
+        printTotalMoney(me().money);
+        int n = 0;
+        while (n == 0) {
+            const Click c = waitForClick();
+            if (kHireEndBox.box.strictlyContains(c.x, c.y)) return HireStep::End;
+            const int hit = regionAt(c.x, c.y);
+            if (hit != 0 && g().region(hit).owner == p) n = hit;
+        }
+        fillBox(kHireEndBox.box, kBlack);
+        const int limit = hireLimit(me().money, g().region(n).soldiers);
+        printAt(44, 22, kTextYellow, "(給料を含むと");
+        printFormattedAt(44, 23, kTextYellow, "###@", {allowance, " 人までです)"});
+        for (;;) {
+            printAt(53, 2, kTextWhite, "何人の兵を雇いますか ?");
+            printBlanks(60, 7, 19);
+            printBlanks(60, 9, 19);
+            printBlanks(60, 11, 19);
+            const Click c = showKeypad();
+            const std::optional<int> d = inKeypadArea(c) ? keypadDigit(c) : std::nullopt;
+            if (!d) continue;
+            if (*d == 0) {
+                clearKeypadPanel();
+                return HireStep::Cancelled;
+            }
+            if (*d > limit) continue;
+            hired(n, *d);
+            return HireStep::Hired;
+        }
+    }
+
+    void hiring() {
+        printBlanks(59, 3, 20);
+        printBlanks(57, 4, 23);
+        printBlanks(61, 7, 19);
+        printAt(3, 2, kTextYellow, "雇用フェイズ");
+        for (;;) {
+            printBlanks(57, 5, 23);
+            if (s.isHuman(p)) {
+                const HireStep step = humanHire();
+                if (step == HireStep::End) return;
+                if (step == HireStep::Cancelled) continue;
+            } else {
+                if (allowance < 1) return;
+                const int n = chooseHireRegion(g(), p, *s.random);
+                if (n == 0) return;
+                hired(n, 1);
+            }
+            if (me().money <= 9) {
+                messagePause(s.messageTime);
+                return;
+            }
+        }
+    }
+
+    // A person dismisses soldiers from one region.
+    void humanDismiss() {
+        printAt(53, 2, kTextWhite, "どの領域から解雇しますか ?");
+        for (;;) {
+            const Click c = waitForClick();
+            const int n = regionAt(c.x, c.y);
+            if (n == 0 || g().region(n).owner != p) continue;
+            printAt(53, 2, kTextWhite, "何人の兵を解雇しますか ?");
+            for (;;) {
+                const Click k = showKeypad();
+                if (!inKeypadArea(k)) break;  // back to the region, prompt as it is
+                const std::optional<int> d = keypadDigit(k);
+                if (!d) continue;
+                fillBox(510, 99, 635, 229, kBlack);
+                if (*d == 0) {
+                    printAt(53, 2, kTextWhite, "どの領域から解雇しますか ?");
+                    break;
+                }
+                if (*d > g().region(n).soldiers) continue;
+                dismissed(n, *d);
+                return;
+            }
+        }
+    }
+
+    void dismissed(int n, int d) {
+        dismissSoldiers(g(), p, n, d);
+        army -= d;
+        me().soldiersTotal = army;
+        redrawRegion(g(), n);
+    }
+
+    void payment() {
+        printBlanks(53, 2, 27);
+        printBlanks(44, 22, 14);
+        printBlanks(44, 23, 16);
+        fillBox(480, 96, 638, 122, kBlack);
+        fillBox(498, 120, 638, 233, kBlack);
+        printAt(3, 2, kTextYellow, "支払フェイズ");
+        printAt(59, 3, kTextYellow, "兵に給料を払います");
+        printAt(59, 4, kTextYellow, "総額は人数の２乗です");
+        messagePause(s.messageTime);
+        for (;;) {
+            if (wagesOf(army) <= me().money) {
+                me().money -= wagesOf(army);
+                me().soldiersTotal = army;
+                updatePlayerTableLine(g(), p);
+                printTotalMoney(me().money);
+                messagePause(s.messageTime);
+                return;
+            }
+            const int k = surplusOf(army, me().money);
+            printBlanks(59, 3, 20);
+            printBlanks(59, 4, 20);
+            printFormattedAt(61, 3, kTextYellow, "@###@", {"兵が", k, " 人過剰です"});
+            printItemsAt(63, 4, kTextYellow, {k, "人解雇します"});
+            messagePause(s.messageTime);
+            printBlanks(63, 9, 17);
+            if (s.isHuman(p)) {
+                humanDismiss();
+            } else {
+                const int n = chooseDismissRegion(g(), p, *s.random);
+                if (n == 0) {  // nothing left to dismiss from
+                    army = armySize(g(), p);
+                    continue;
+                }
+                dismissed(n, 1);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+void economyPhase(Session& s, int p) {
+    wipePanel();
+    showPlayerHeader(p);
+    if (s.game.player(p).eliminated) return;
+    Economy e{s, p};
+    e.income();
+    e.allowance = hireAllowance(e.army, s.game.player(p).money);
+    if (e.allowance >= 0) e.hiring();
+    e.payment();
+    s.report(GameStep::Economy);
+}
+
+}  // namespace tessaro::pentagon

@@ -1,0 +1,331 @@
+#include "games/pentagon/play.h"
+
+#include "games/pentagon/computer.h"
+#include "games/pentagon/phases.h"
+#include "screen/services.h"
+
+namespace tessaro {
+
+namespace pentagon {
+namespace {
+
+// --- Option screens ---
+
+MessageTime chooseMessageTime() {
+    drawText(200, 70, "メッセージ表示時間はいくらにしますか ?", 1, 1, kWhite);
+    for (int i = 0; i <= 9; ++i) drawClickBox(46 * i + 95, 96, 46 * i + 131, 122);
+    for (int i = 0; i <= 9; ++i) drawText(46 * i + 91, 100, numberText(i), 2, 1, kYellow);
+    drawText(170, 136, "（ ９では Click するまで継続表示 ）", 1, 1, kYellow);
+    drawText(260, 172, "Click Left Button", 1, 1, kYellow);
+    const int i = waitForHit([](int x, int y) {
+        return x >= 95 && x <= 545 && y >= 96 && y <= 122 ? (x - 90) / 46 + 1 : 0;
+    }) - 1;
+    return MessageTime::fromChoice(i);
+}
+
+int choosePlayerCount() {
+    fillBox(90, 70, 600, 200, kBlack);
+    drawText(240, 70, "何人でプレイしますか ?", 1, 1, kWhite);
+    for (int n = 2; n <= kMaxPlayers; ++n) drawClickBox(64 * n + 78, 96, 64 * n + 114, 122);
+    for (int n = 2; n <= kMaxPlayers; ++n) drawText(64 * n + 74, 100, numberText(n), 2, 1, kYellow);
+    drawText(180, 136, "（コンピュータープレイヤーも含めて）", 1, 1, kYellow);
+    drawText(260, 172, "Click Left Button", 1, 1, kYellow);
+    // Clicks between boxes count for the box on their left; none right of the "5" box.
+    const int count = waitForHit([](int x, int y) {
+        return x >= 206 && x < 448 && y >= 96 && y <= 122 ? (x - 192) / 64 + 2 : 0;
+    });
+    for (int n = 2; n <= kMaxPlayers; ++n)
+        if (n != count) fillBox(64 * n + 78, 96, 64 * n + 114, 122, kBlack);
+    fillBox(180, 135, 600, 200, kBlack);
+    return count;
+}
+
+bool askHuman(int i) {
+    printItemsAt(23, 8 + 2 * i, kTextWhite, {i, "番プレイヤーは人間がしますか ?"});
+    const LabelledBox boxes[] = {
+        {{230, 174 + 36 * i, 298, 204 + 36 * i}, {240, 180 + 36 * i}, "ＹＥＳ"},
+        {{372, 174 + 36 * i, 440, 204 + 36 * i}, {390, 180 + 36 * i}, "ＮＯ"},
+    };
+    drawLabelledBoxes(boxes);
+    drawText(260, 220 + 36 * i, "Click Left Button", 1, 1, kYellow);
+    const int answer = waitForHit([&boxes](int x, int y) {
+        if (boxes[1].box.strictlyContains(x, y)) return 2;
+        return boxes[0].box.strictlyContains(x, y) ? 1 : 0;
+    });
+    fillBox(230, 174 + 36 * i, 600, 240 + 36 * i, kBlack);
+    return answer == 1;
+}
+
+// --- The map screen and the bases ---
+
+void drawGameScreen(Session& s) {
+    PentagonGame& g = s.game;
+    clearScreen();
+    printAt(4, 0, kTextRed, "五 角 大 戦");
+    drawMap();
+    printAt(61, 13, kTextWhite, "プレイヤー 領域 兵");
+    for (int p = 1; p <= g.playerCount; ++p) printPlayerTableLine(g, p);
+}
+
+void placeGarrisons(Session& s) {
+    placeNeutralGarrisons(s.game, *s.random);
+    for (int n = 1; n <= kRegions; ++n) {
+        const TextCellPos c = soldierCell(n);
+        printFormattedAt(c.col - 1, c.row, kTextYellow, "###", {s.game.region(n).soldiers});
+    }
+}
+
+int humanBase(const PentagonGame& g) {
+    printBlanks(57, 4, 22);
+    printAt(53, 2, kTextYellow, "初期拠点はどこにしますか ?");
+    drawText(480, 96, "拠点にしたい領域で", 1, 1, kYellow);
+    drawText(480, 120, "Click Left Button", 1, 1, kYellow);
+    return waitForHit([&g](int x, int y) {
+        const int n = regionAt(x, y);
+        return n != 0 && g.region(n).owner == kNeutral ? n : 0;
+    });
+}
+
+void chooseBases(Session& s) {
+    PentagonGame& g = s.game;
+    for (int p = 1; p <= g.playerCount; ++p) {
+        showPlayerHeader(p);
+        const int n = s.isHuman(p) ? humanBase(g) : chooseBase(g, p, *s.random);
+        placeBase(g, p, n);
+        printBlanks(53, 2, 26);
+        fillBox(480, 90, 630, 140, kBlack);
+        printAt(55, 2, kTextYellow, "軍資金１００を支払って");
+        printAt(57, 4, kTextYellow, "兵を１０人雇いました");
+        redrawRegion(g, n);
+        updatePlayerTableLine(g, p);
+        messagePause(s.messageTime);
+    }
+    s.report(GameStep::Bases);
+}
+
+// --- Movement ---
+
+constexpr LabelledBox kMoveEndBox{{518, 91, 602, 127}, {530, 100}, "移動終了"};
+constexpr LabelledBox kUndoBox{{518, 156, 602, 182}, {530, 160}, "やり直し"};
+constexpr LabelledBox kBackBox{{484, 96, 620, 122}, {488, 100}, "移動元選択に戻る"};
+
+void clearMovementPanel() {
+    fillBox(484, 90, 638, 122, kBlack);
+    fillBox(498, 120, 638, 233, kBlack);
+}
+
+void undoMoves(Session& s, const MovementSnapshot& snap) {
+    PentagonGame& g = s.game;
+    std::array<bool, kRegions + 1> repaint{};
+    for (int n = 1; n <= kRegions; ++n) repaint[n] = g.region(n).owner != snap.owner[n];
+    restoreSnapshot(g, snap);
+    for (int n = 1; n <= kRegions; ++n) {
+        eraseIncoming(n);
+        if (repaint[n]) redrawRegion(g, n);
+        else printSoldierCount(g, n);
+    }
+}
+
+// What a person's click on the source question asks for.
+enum class SourceChoice { EndMoves, Undo, Region };
+
+// The person's movement phase from the source question on (steps 4 to 7); returns when the
+// phase ends, true when the moves were undone and the phase starts again.
+enum class HumanMoveEnd { Done, Undone, Moved };
+
+HumanMoveEnd humanMove(Session& s, int p, const MovementSnapshot& snap) {
+    PentagonGame& g = s.game;
+    for (;;) {
+        printBlanks(57, 4, 22);
+        printBlanks(59, 6, 20);
+        drawLabelledBox(kMoveEndBox);
+        drawLabelledBox(kUndoBox);
+        printBlanks(53, 2, 27);
+        printAt(53, 2, kTextWhite, "どこから移動しますか ?");
+        int source = 0;
+        while (source == 0) {
+            const Click c = waitForClick();
+            if (c.x >= 500) {
+                if (c.x < 602 && c.y > 91 && c.y < 127) return HumanMoveEnd::Done;
+                if (c.x < 602 && c.y > 156 && c.y < 182) {
+                    undoMoves(s, snap);
+                    return HumanMoveEnd::Undone;
+                }
+                continue;
+            }
+            const int n = regionAt(c.x, c.y);
+            if (n != 0 && g.region(n).owner == p && g.region(n).soldiers > 0) source = n;
+        }
+        clearMovementPanel();
+        drawLabelledBox(kBackBox);
+        printAt(53, 2, kTextWhite, "どこへ移動しますか ?");
+        int target = 0;
+        bool back = false;
+        while (target == 0 && !back) {
+            const Click c = waitForClick();
+            if (kBackBox.box.strictlyContains(c.x, c.y)) {
+                fillBox(kBackBox.box, kBlack);
+                back = true;
+                continue;
+            }
+            const int n = regionAt(c.x, c.y);
+            if (n != 0 && isNeighbour(source, n)) target = n;
+        }
+        if (back) continue;
+        printBlanks(53, 2, 27);
+        fillBox(484, 90, 638, 122, kBlack);
+        fillBox(498, 120, 638, 233, kBlack);
+        printItemsAt(61, 4, kTextYellow, {maxMove(g, source, target), "人までです"});
+        printAt(53, 2, kTextWhite, "何人移動しますか ?  ");
+        for (;;) {
+            const Click c = showKeypad();
+            const std::optional<int> d = inKeypadArea(c) ? keypadDigit(c) : std::nullopt;
+            if (!d) continue;
+            if (*d == 0) break;
+            if (*d > g.region(source).soldiers || g.region(target).incoming + *d > kMaxIncoming) continue;
+            sendSoldiers(g, source, target, *d);
+            showIncoming(target, g.region(target).incoming);
+            redrawRegion(g, source);
+            return HumanMoveEnd::Moved;
+        }
+    }
+}
+
+void computerMoves(Session& s, int p) {
+    MoveHooks hooks;
+    hooks.sent = [&s](int source, int target, int) {
+        redrawRegion(s.game, source);
+        showIncoming(target, s.game.region(target).incoming);
+    };
+    hooks.regionDone = [&s](int) { messagePause(s.messageTime); };
+    moveComputer(s.game, p, *s.random, hooks);
+}
+
+}  // namespace
+
+void movementPhase(Session& s, int p) {
+    PentagonGame& g = s.game;
+    const MovementSnapshot snap = takeSnapshot(g);
+    printAt(3, 2, kTextMagenta, "移動フェイズ");
+    for (;;) {
+        showPlayerHeader(p);
+        fillBox(498, 90, 630, 233, kBlack);
+        wipePanel();
+        if (g.player(p).eliminated) return;
+        if (!s.isHuman(p)) {
+            computerMoves(s, p);
+            break;
+        }
+        if (humanMove(s, p, snap) == HumanMoveEnd::Done) break;
+    }
+    s.report(GameStep::Movement);
+}
+
+namespace {
+
+// --- The end of a game ---
+
+void showWinner(int winner) {
+    wipePanel(4);
+    if (winner != 0) printItemsAt(61, 3, kTextYellow, {"プレイヤー", winner, "勝利"});
+    else printAt(61, 3, kTextYellow, "勝者なし");
+}
+
+bool replayQuestion() {
+    drawText(460, 85, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
+    drawBox(470, 124, 542, 146, kWhite);
+    fillBox(471, 127, 541, 145, kGrey);
+    drawBox(560, 124, 635, 146, kWhite);
+    fillBox(561, 127, 634, 145, kGrey);
+    drawText(482, 126, "ＹＥＳ", 1, 1, kYellow);
+    drawText(580, 126, "ＮＯ", 1, 1, kYellow);
+    const int answer = waitForHit([](int x, int y) {
+        if (y < 124 || y > 146) return 0;
+        if (x > 470 && x < 542) return 1;
+        return x > 560 && x < 635 ? 2 : 0;
+    });
+    return answer == 1;
+}
+
+// One game from the player count screen to the end; returns the winner (0 for none).
+int playOneGame(Session& s) {
+    PentagonGame& g = s.game;
+    g.turn = 1;
+    const int count = choosePlayerCount();
+    startGame(g, count);
+    for (int i = 1; i <= count; ++i) g.player(i).human = askHuman(i);
+    drawGameScreen(s);
+    placeGarrisons(s);
+    s.report(GameStep::Start);
+    chooseBases(s);
+    for (;; ++g.turn) {
+        printFormattedAt(1, 4, kTextGreen, "####@", {g.turn, " TURN"});
+        for (int p = 1; p <= g.playerCount; ++p) {
+            if (g.player(p).eliminated) continue;
+            movementPhase(s, p);
+            if (g.player(p).eliminated) continue;
+            const int winner = battlePhase(s, p);
+            if (winner != 0) return winner;
+            if (nobodyLeft(g)) return 0;
+        }
+        for (int p = 1; p <= g.playerCount; ++p) economyPhase(s, p);
+    }
+}
+
+}  // namespace
+}  // namespace pentagon
+
+void playPentagonWar() { playPentagonWar(pentagon::Observer{}); }
+
+void playPentagonWar(const pentagon::Observer& observer) {
+    using namespace pentagon;
+    Session session;
+    session.random = &programRandom();
+    session.observer = observer;
+    setActiveSession(&session);
+    struct Leave { ~Leave() { setActiveSession(nullptr); } } leave;
+    clearScreen();
+    drawText(230, 10, "五 角 大 戦", 2, 2, kRed);
+    session.messageTime = chooseMessageTime();
+    for (;;) {
+        const int winner = playOneGame(session);
+        showWinner(winner);
+        session.report(winner != 0 ? GameStep::Won : GameStep::NoWinner);
+        resetGame(session.game);
+        if (!replayQuestion()) break;
+        clearScreen();
+    }
+    disableF10();
+}
+
+void pentagonF10Handler() {
+    using namespace pentagon;
+    auto waitKey = [] {
+        for (;;) {
+            const std::string k = pollKey();
+            if (!k.empty()) return k;
+        }
+    };
+    for (bool done = false; !done;) {
+        printAt(4, 23, kTextGreen, "誰を変更 ?");
+        const std::string k = waitKey();
+        const int v = keyValue(k);
+        if (k >= "1" && k <= "5" && k.size() == 1) {
+            if (Session* s = activeSession()) s->game.player(v).human = !s->game.player(v).human;
+            done = true;
+        } else if (k == "9") {
+            printAt(4, 23, kTextGreen, "WAIT ?   Hit 0 - 9 Key");
+            for (;;) {
+                const std::string w = waitKey();
+                if (w.size() != 1 || w[0] < '0' || w[0] > '9') continue;
+                if (Session* s = activeSession()) s->messageTime = MessageTime::fromChoice(keyValue(w));
+                break;
+            }
+            done = true;
+        }
+    }
+    printBlanks(4, 23, 24);
+    setTextColour(kTextYellow);
+}
+
+}  // namespace tessaro

@@ -1,0 +1,132 @@
+#include "games/pentagon/screens.h"
+
+#include <string>
+
+#include "screen/services.h"
+
+namespace tessaro::pentagon {
+
+MessageTime MessageTime::fromChoice(int i) {
+    if (i <= 0) return {None, 0};
+    if (i >= 9) return {UntilClick, 0};
+    return {Timed, 1 << (i + 1)};
+}
+
+void printBlanks(int col, int row, int n) {
+    moveCursor(col, row);
+    printText({std::string(static_cast<std::size_t>(n), ' ')});
+}
+
+void printFormattedAt(int col, int row, int colour, std::string_view format,
+                      std::initializer_list<PrintItem> items) {
+    moveCursor(col, row);
+    setTextColour(colour);
+    printFormatted(format, items);
+}
+
+void printItemsAt(int col, int row, int colour, std::initializer_list<PrintItem> items) {
+    moveCursor(col, row);
+    setTextColour(colour);
+    printText(items);
+}
+
+void wipePanel(int firstRowFrom57) {
+    printBlanks(53, 2, 27);
+    for (int row = firstRowFrom57; row < firstRowFrom57 + 4; ++row) printBlanks(57, row, 23);
+    for (int row = 7; row <= 11; ++row) printBlanks(61, row, 19);
+}
+
+void drawMap() {
+    for (int n = 1; n <= kRegions; ++n) {
+        const auto outline = regionOutline(n);
+        drawPolygon(std::span<const Point>(outline), kWhite, kGrey);
+    }
+}
+
+void redrawRegion(const PentagonGame& g, int n) {
+    const Point p = fillPoint(n);
+    floodFill(p.x, p.y, playerColour(g.region(n).owner), kWhite);
+    printSoldierCount(g, n);
+}
+
+void printSoldierCount(const PentagonGame& g, int n) {
+    const TextCellPos c = soldierCell(n);
+    printFormattedAt(c.col, c.row, kTextYellow, "##", {g.region(n).soldiers});
+}
+
+void showIncoming(int n, int amount) {
+    const TextCellPos c = incomingCell(n);
+    printFormattedAt(c.col, c.row, kTextMagenta, "##", {amount});
+}
+
+void eraseIncoming(int n) {
+    const TextCellPos c = incomingCell(n);
+    printBlanks(c.col, c.row, 2);
+}
+
+void showPlayerHeader(int p) {
+    fillBox(360, 1, 390, 18, playerColour(p));
+    printItemsAt(49, 0, kTextWhite, {p, "番プレイヤー"});
+}
+
+void printPlayerTableLine(const PentagonGame& g, int p) {
+    fillBox(490, 234 + 36 * p, 556, 251 + 36 * p, playerColour(p));
+    printFormattedAt(65, 2 * p + 13, kTextWhite, "#@######@###",
+                     {p, "   ", g.player(p).regionCount, " ", g.player(p).soldiersTotal});
+}
+
+void updatePlayerTableLine(const PentagonGame& g, int p) {
+    printFormattedAt(69, 2 * p + 13, kTextWhite, "######@###",
+                     {g.player(p).regionCount, " ", g.player(p).soldiersTotal});
+}
+
+void printTotalMoney(long long money) {
+    printFormattedAt(63, 11, kTextYellow, "@#####", {"総資産  ", money});
+}
+
+namespace {
+Rect keypadBox(int i) {
+    const int x = 510 + 60 * (i / 5), y = 100 + 26 * (i % 5);
+    return {x, y, x + 50, y + 24};
+}
+}  // namespace
+
+Click showKeypad() {
+    for (int i = 0; i <= 9; ++i) drawClickBox(keypadBox(i));
+    for (int i = 0; i <= 9; ++i)
+        drawText(512 + 60 * (i / 5), 104 + 26 * (i % 5), numberText(i), 2, 1, kYellow);
+    return waitForClick();
+}
+
+bool inKeypadArea(Click c) { return c.x >= 510 && c.y >= 100 && c.y <= 228; }
+
+std::optional<int> keypadDigit(Click c) {
+    for (int i = 0; i <= 9; ++i)
+        if (keypadBox(i).strictlyContains(c.x, c.y)) return i;
+    return std::nullopt;
+}
+
+void messagePause(const MessageTime& t) {
+    switch (t.kind) {
+    case MessageTime::None:
+        return;
+    case MessageTime::Timed:
+        pause(t.units);
+        return;
+    case MessageTime::UntilClick:
+        drawClickBox(45, 396, 119, 422);
+        drawText(50, 400, "表示終了", 1, 1, kYellow);
+        waitForClick();
+        fillBox(45, 396, 119, 422, kBlack);
+        return;
+    }
+}
+
+namespace {
+Session* active = nullptr;
+}
+
+void setActiveSession(Session* s) { active = s; }
+Session* activeSession() { return active; }
+
+}  // namespace tessaro::pentagon
