@@ -1,1 +1,282 @@
+// Hex War from the menu to the replay question, by clicks, with the screens checked at
+// the cells and pixels where they are drawn.
 #include <gtest/gtest.h>
+
+#include "games/hex/options.h"
+#include "tests/games/hex/session.h"
+#include "tests/support/golden.h"
+
+namespace tessaro::hex {
+namespace {
+
+using namespace testing;
+
+TEST(HexHits, OptionGrids) {
+    struct Case {
+        int x, y, players;
+    };
+    for (const Case& c : {Case{250, 109, 2}, {251, 109, 3}, {210, 96, 2}, {430, 122, 6}, {209, 109, 0},
+                          {431, 109, 0}, {300, 95, 0}, {300, 123, 0}})
+        EXPECT_EQ(playersHit(c.x, c.y), c.players) << c.x << "," << c.y;
+    struct Value {
+        int x, y, value;
+    };
+    for (const Value& c : {Value{76, 203, 6}, {75, 220, 0}, {119, 220, 0}, {120, 220, 0}, {122, 220, 7}, {578, 421, 60},
+                           {97, 242, 6}, {97, 244, 17}, {580, 300, 0}, {300, 201, 0}, {300, 423, 0}})
+        EXPECT_EQ(victoryHit(c.x, c.y), c.value) << c.x << "," << c.y;
+    for (const Value& c : {Value{17, 202, 0}, {16, 210, -1}, {46, 210, -1}, {47, 210, -1}, {53, 210, 1},
+                           {575, 396, 100}, {610, 396, -1}, {620, 210, 16}, {17, 406, 85}, {17, 407, -1}})
+        EXPECT_EQ(frequencyHit(c.x, c.y), c.value) << c.x << "," << c.y;
+}
+
+TEST(HexHits, BoardClicks) {
+    struct Case {
+        int x, y;
+        std::optional<LandRef> land;
+    };
+    const Case cases[] = {
+        {37, 108, std::nullopt},   // inside the hexagon of (1,1) but left of the limit
+        {38, 108, LandRef{1, 1}},
+        {64, 90, LandRef{1, 1}},   // top of the band
+        {64, 89, std::nullopt},    // above column 1
+        {65, 90, LandRef{2, 1}},   // the next column's band starts at 32c + 1
+        {65, 108, LandRef{2, 2}},
+        {208, 0, LandRef{6, 1}},
+        {208, 395, LandRef{6, 11}},
+        {208, 396, std::nullopt},  // the bottom vertex lies below the last row band
+        {379, 200, LandRef{11, 4}},
+        {380, 200, std::nullopt},
+        {48, 306, std::nullopt},   // below column 1's sixth land
+    };
+    for (const Case& c : cases) EXPECT_EQ(view::landAt(c.x, c.y), c.land) << c.x << "," << c.y;
+}
+
+TEST(HexPlay, OptionScreensAndTheirValues) {
+    Session s;
+    s.click(kMenuHexWar).expect([&s](const Canvas& cv) {
+        s.snapshot("players");
+        EXPECT_TRUE(anyPixel(cv, {230, 10, 400, 46}, kRed)) << "title";
+        EXPECT_TRUE(anyPixel(cv, {240, 70, 420, 88}, kWhite)) << "question";
+        for (int i = 2; i <= 6; ++i) {
+            EXPECT_EQ(cv.pixel(46 * i + 118, 96), kWhite);
+            EXPECT_EQ(cv.pixel(46 * i + 119, 97), kGrey);
+            EXPECT_TRUE(anyPixel(cv, {46 * i + 130, 100, 46 * i + 146, 118}, kYellow)) << "label " << i;
+        }
+        EXPECT_TRUE(anyPixel(cv, {180, 136, 470, 154}, kYellow));
+        EXPECT_TRUE(anyPixel(cv, {260, 172, 400, 190}, kYellow));
+    });
+    s.click(250, 90).click(431, 109);  // ignored
+    s.click(250, 109).expect([&s](const Canvas& cv) {
+        s.snapshot("optional");
+        EXPECT_EQ(cv.pixel(210, 96), kWhite) << "the chosen 2 stays";
+        EXPECT_EQ(cv.pixel(256, 96), kBlack) << "the others go";
+        EXPECT_EQ(cv.pixel(440, 122), kBlack);
+        EXPECT_TRUE(anyPixel(cv, {184, 162, 460, 180}, kWhite));
+        EXPECT_EQ(cv.pixel(230, 201), kWhite);
+        EXPECT_EQ(cv.pixel(464, 240), kWhite);
+        EXPECT_FALSE(anyPixel(cv, {180, 136, 470, 154}, kYellow)) << "the hint erased";
+    });
+    s.click(230, 216).click(380, 216);  // on the borders: ignored
+    s.click(kOptionalYesAt).expect([&s](const Canvas& cv) {
+        s.snapshot("options");
+        EXPECT_TRUE(anyPixel(cv, {250, 162, 410, 180}, kWhite));
+        for (int y : {210, 246, 282, 318, 354}) {
+            EXPECT_EQ(cv.pixel(240, y), kWhite);
+            EXPECT_EQ(cv.pixel(356, y + 30), kWhite);
+        }
+        EXPECT_EQ(cv.pixel(230, 201), kBlack);
+        expectText(cv, 50, 12, "現在は 46", kTextYellow);
+        expectText(cv, 50, 14, "現在はなし", kTextYellow);
+        expectText(cv, 50, 16, "現在はなし", kTextYellow);
+        expectText(cv, 50, 18, "現在はなし", kTextYellow);
+        tessaro::testing::expectTextGolden(cv, "hex_options");
+    });
+    s.click(239, 225).click(298, 210).click(298, 245);  // outside every box: ignored
+    s.click(changeAt(1)).expect([&s](const Canvas& cv) {
+        s.snapshot("victory");
+        EXPECT_EQ(textAt(cv, 50, 12, 20), std::string(20, ' ')) << "values erased";
+        EXPECT_EQ(cv.pixel(75, 202), kWhite);
+        EXPECT_EQ(cv.pixel(579, 422), kWhite);
+        EXPECT_TRUE(anyPixel(cv, {240, 162, 470, 180}, kWhite));
+    });
+    s.click(75, 220).click(victoryAt(10)).expect([](const Canvas& cv) {
+        expectText(cv, 50, 12, "現在は 10", kTextYellow);
+        EXPECT_EQ(cv.pixel(75, 202), kBlack);
+    });
+    s.click(changeAt(2)).expect([&s](const Canvas& cv) {
+        s.snapshot("frequency");
+        EXPECT_EQ(cv.pixel(16, 202), kWhite);
+        EXPECT_EQ(cv.pixel(586, 406), kWhite) << "the box for 100";
+        EXPECT_EQ(cv.pixel(622, 406), kBlack) << "no box for 101";
+        EXPECT_TRUE(anyPixel(cv, {220, 162, 510, 180}, kWhite));
+    });
+    s.click(610, 396).click(frequencyAt(5)).expect([](const Canvas& cv) {
+        expectText(cv, 50, 14, "現在は発生頻度 5 %", kTextYellow);
+    });
+    s.click(changeAt(3)).click(frequencyAt(100)).expect([](const Canvas& cv) {
+        expectText(cv, 50, 16, "現在は発生頻度 100 %", kTextYellow);
+    });
+    s.click(changeAt(3)).click(frequencyAt(0)).expect([](const Canvas& cv) {
+        EXPECT_EQ(textAt(cv, 50, 16, 24), "現在はなし" + std::string(14, ' ')) << "no tail of the longer value";
+    });
+    s.click(changeAt(4)).click(frequencyAt(33)).click(changeAt(5)).expect([&s](const Canvas& cv) {
+        s.snapshot("person");
+        expectText(cv, 23, 10, " 1 番プレイヤーは人間がしますか ?", kTextWhite);
+        EXPECT_EQ(textAt(cv, 50, 14, 20), std::string(20, ' ')) << "values erased";
+        EXPECT_EQ(cv.pixel(230, 210), kWhite);
+        EXPECT_EQ(cv.pixel(440, 240), kWhite);
+        EXPECT_EQ(cv.pixel(356, 260), kBlack) << "the options boxes erased";
+    });
+    s.click(230, 225).click(personAt(1, true)).expect([](const Canvas& cv) {
+        expectText(cv, 62, 10, "ＹＥＳ", kTextYellow);
+        EXPECT_EQ(cv.pixel(230, 210), kBlack);
+        expectText(cv, 23, 12, " 2 番プレイヤーは人間がしますか ?", kTextWhite);
+        EXPECT_EQ(cv.pixel(372, 246), kWhite);
+    });
+    s.click(personAt(2, false)).expect([&s](const Canvas& cv) {
+        s.snapshot("base");
+        EXPECT_EQ(s.backend.pauses().front(), 30);
+        expectText(cv, 2, 0, "六 角 大 戦", kTextRed);
+        expectText(cv, 35, 1, " 1 番プレイヤーの初期拠点はどこにしますか ?", kTextWhite);
+        expectText(cv, 45, 3, "（頂点に位置する土地のみです）", kTextYellow);
+        EXPECT_TRUE(anyPixel(cv, {440, 90, 600, 108}, kYellow));
+        for (int k = 1; k <= 6; ++k) {
+            const Point m = view::cornerMarkAt(k);
+            EXPECT_TRUE(anyPixel(cv, {m.x, m.y, m.x + 15, m.y + 17}, kGreen)) << "corner " << k;
+        }
+        expectText(cv, 55, 8, "購入価格   地代収益", kTextWhite);
+        expectText(cv, 58, 10, "100        10", kTextWhite);
+        expectText(cv, 58, 22, "700       133", kTextWhite);
+        for (int t = 1; t <= 7; ++t) EXPECT_EQ(cv.pixel(500, 150 + 36 * t), 2 * t);
+        EXPECT_EQ(cv.pixel(208, 0), kWhite) << "the top corner's hexagon touches y 0";
+        EXPECT_EQ(cv.pixel(208, 396), kWhite);
+        EXPECT_EQ(s.last.victory, 10);
+        EXPECT_EQ(s.last.events, (EventFrequencies{5, 0, 33}));
+        EXPECT_TRUE(s.last.players[2].computer);
+        EXPECT_FALSE(s.last.players[1].computer);
+    });
+    s.run();
+}
+
+// A person against the computer: bases by click, the purchase prompt with its marks, a
+// refusal, purchases, the computer's replies and the end.
+TEST(HexPlay, PersonAgainstComputerToTheEnd) {
+    Session s;
+    s.start(2, {true, false});
+    s.click(193, 18).click(cornerAt(1)).expect([&s](const Canvas& cv) {
+        EXPECT_EQ(s.last.board.at(corner(1)).owner, 1);
+        EXPECT_EQ(s.last.basesTaken, 3) << "the computer took both its bases at once";
+        EXPECT_EQ(cv.pixel(32 * 6 + 13, centreY(corner(1)) - 6), playerColour(1)) << "base mark";
+    });
+    s.click(cornerAt(1)).expect([](const Canvas& cv) {  // a taken corner: ignored
+        expectText(cv, 35, 1, " 1 番プレイヤーの初期拠点", kTextWhite);
+    });
+    bool sawPrompt = false, refused = false, justRefused = false;
+    s.backend.onPause = [&](const Canvas& cv, int) {
+        if (!justRefused) return;
+        justRefused = false;
+        EXPECT_NE(playerInHeader(cv), 1) << "the turn ended at once after refusing";
+    };
+    s.strategy = [&](Session& ss, const Canvas& cv) -> std::optional<Point> {
+        if (onBasePrompt(cv)) {
+            for (int k = 1; k <= kCorners; ++k)
+                if (cornerFree(ss.last, k)) return cornerAt(k);
+        }
+        if (onPurchasePrompt(cv) && !sawPrompt) {
+            sawPrompt = true;
+            ss.snapshot("purchase");
+            EXPECT_TRUE(anyPixel(cv, {400, 44, 590, 62}, kWhite));
+            EXPECT_TRUE(anyPixel(cv, {430, 72, 580, 90}, kYellow));
+            EXPECT_TRUE(anyPixel(cv, {480, 126, 560, 144}, kYellow));
+            for (LandRef l : allLands()) {
+                const Point m = view::markAt(l);
+                const bool marked = anyPixel(cv, {m.x, m.y, m.x + 15, m.y + 15}, kGreen);
+                EXPECT_EQ(marked, purchasable(ss.last, l, 1)) << l.col << "," << l.row;
+            }
+            // Base selection is over: its texts and panel are gone, the panels are drawn.
+            EXPECT_EQ(textAt(cv, 35, 1, 10), std::string(10, ' '));
+            expectText(cv, 53, 9, "プレイヤー  資産　所有地", kTextWhite);
+            expectText(cv, 57, 11, "１", kTextBlack);
+            expectText(cv, 57, 13, "２", kTextBlack);
+            EXPECT_EQ(cv.pixel(434, 191), playerColour(1));
+            EXPECT_EQ(cv.pixel(490, 253), playerColour(2));
+            expectText(cv, 59, 23, "勝利条件　 46", kTextYellow);
+            expectText(cv, 2, 22, "価格    100   200", kTextYellow);
+            expectText(cv, 2, 23, "収益     10    23", kTextYellow);
+            EXPECT_EQ(cv.pixel(70, 420), typeColour(1));
+            EXPECT_EQ(cv.pixel(400, 420), typeColour(7));
+            expectText(cv, 3, 2, "TURN", kTextGreen);
+            expectText(cv, 49, 0, "    プレイヤー 1 の番です", kTextWhite);
+            EXPECT_EQ(cv.pixel(372, 2), playerColour(1));
+            justRefused = true;
+            return kNoPurchaseAt;
+        }
+        if (onPurchasePrompt(cv) && !refused) {
+            refused = true;
+            for (LandRef l : allLands()) {
+                if (purchasable(ss.last, l, 1)) continue;
+                const Point m = view::markAt(l);
+                if (ss.last.board.at(l).owner == 0) {
+                    EXPECT_FALSE(anyPixel(cv, {m.x, m.y, m.x + 15, m.y + 15}, kGreen)) << "stale mark";
+                }
+            }
+        }
+        return buyFirst()(ss, cv);
+    };
+    s.run(7);
+    EXPECT_TRUE(sawPrompt && refused);
+    EXPECT_EQ(s.count(Step::Won), 1);
+    EXPECT_EQ(s.count(Step::Cleared), 1);
+    EXPECT_EQ(s.canvas().pixel(70, 174), kWhite) << "the title screen after NO";
+}
+
+TEST(HexPlay, PeopleToTheEndWithAllScreens) {
+    Session s;
+    s.click(kMenuHexWar).click(playersAt(3)).click(kOptionalYesAt).click(changeAt(1)).click(victoryAt(8));
+    s.click(changeAt(5)).click(personAt(1, true)).click(personAt(2, true)).click(personAt(3, true));
+    bool checkedPass = false, checkedBuy = false, checkedEnd = false;
+    s.backend.onPause = [&](const Canvas& cv, int t) {
+        if (t == 80 && !checkedPass) {
+            checkedPass = true;
+            s.snapshot("pass");
+            EXPECT_TRUE(anyPixel(cv, {430, 60, 560, 96}, kMagenta)) << "ＰＡＳＳ";
+            expectText(cv, 3, 2, "TURN  1", kTextGreen);
+        }
+    };
+    s.strategy = [&](Session& ss, const Canvas& cv) -> std::optional<Point> {
+        if (onPurchasePrompt(cv) && ss.count(Step::Purchase) == 1 && !checkedBuy) {
+            checkedBuy = true;
+            ss.snapshot("bought");
+            // The land just bought shows its owner's disc and the status line counts it.
+            for (LandRef l : allLands()) {
+                const Land& land = ss.last.board.at(l);
+                if (land.owner == 0 || cornerOf(l)) continue;
+                EXPECT_EQ(cv.pixel(32 * l.col + 13, centreY(l) - 6), playerColour(land.owner));
+                EXPECT_EQ(cv.pixel(32 * l.col + 5, centreY(l) - 16), typeColour(land.type));
+                const int p = land.owner;
+                EXPECT_EQ(textAt(cv, 64, 2 * p + 9, 11), formatText("#####@##", {ss.last.players[p].assets, "    ", 3}));
+            }
+        }
+        if (onReplay(cv) && !checkedEnd) {
+            checkedEnd = true;
+            ss.snapshot("end");
+            const int winner = playerInHeader(cv);
+            EXPECT_GE(winner, 1);
+            expectText(cv, 55, 1, "ＧＡＭＥ終了", kTextWhite);
+            expectText(cv, 51, 3, "プレイヤー  " + std::to_string(winner) + "  勝利", 7 - winner);
+            EXPECT_TRUE(anyPixel(cv, {460, 85, 580, 103}, kGreen));
+            EXPECT_EQ(cv.pixel(522, 146), kWhite);
+            EXPECT_EQ(cv.pixel(540, 118), kWhite);
+            EXPECT_EQ(ss.last.turn, 0) << "records cleared";
+            ss.clickNext(530, 132);  // between the boxes: ignored
+            ss.clickNext(kReplayNoAt.x, kReplayNoAt.y);
+            return Point{kReplayNoAt.x, 117};  // above the boxes: ignored
+        }
+        return buyFirst()(ss, cv);
+    };
+    s.run(3);
+    EXPECT_TRUE(checkedPass && checkedBuy && checkedEnd);
+}
+
+}  // namespace
+}  // namespace tessaro::hex
