@@ -1,0 +1,118 @@
+#pragma once
+// Exclusive Sales played headless from the title screen. Each wait for a click first runs
+// the checks queued before the next click, then makes that click. The observer keeps every
+// step the game reports, and may look at the screen as it stands at that step.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "games/sales/play.h"
+#include "screen/headless.h"
+#include "shell/shell.h"
+#include "tests/support/snapshot.h"
+
+namespace tessaro::sales::testing {
+
+inline Point stateAt(int x, int y) { return {64 * x + 40, 72 * y + 36}; }
+constexpr Point kMenuSales{450, 250};
+constexpr Point kGameStart{320, 185}, kRules{320, 285};
+inline Point setupAt(int setup) { return {220, 153 + 50 * (setup - 1)}; }
+inline Point strengthAt(int level) { return {500, 63 + 36 * (10 - level)}; }
+inline Point roundsAt(int rounds) { return {227, 63 + 36 * ((rounds - 1) / 4)}; }
+constexpr Point kPowerYes{450, 175}, kPowerNo{450, 255};
+constexpr Point kReplayYes{520, 296}, kReplayNo{520, 356};
+
+struct Seen {
+    SalesGame game;
+    StepReport report;
+};
+
+class Session {
+public:
+    using Check = std::function<void(const Canvas&)>;
+
+    Session() : screen_(backend, GlyphCache::shared()) {
+        backend.attach(&screen_);
+        installScreen(&screen_);
+        backend.setDriver([this](const Screen& s) -> std::optional<Event> {
+            ++waits;
+            while (!steps_.empty() && steps_.front().check) {
+                Check check = std::move(steps_.front().check);
+                steps_.pop_front();
+                check(s.canvas);
+            }
+            if (steps_.empty()) return std::nullopt;
+            const Point p = steps_.front().click;
+            steps_.pop_front();
+            return Event::press(p.x, p.y);
+        });
+    }
+    ~Session() { installScreen(nullptr); }
+
+    Session& click(Point p) {
+        steps_.push_back({p, {}});
+        return *this;
+    }
+    Session& click(int x, int y) { return click(Point{x, y}); }
+    Session& expect(Check check) {
+        steps_.push_back({{}, std::move(check)});
+        return *this;
+    }
+    // From the menu to the board: setup, the strengths of the computers, rounds, powers.
+    Session& start(int setup, std::vector<int> levels, int rounds, bool powers) {
+        click(kMenuSales).click(kGameStart);
+        return options(setup, levels, rounds, powers);
+    }
+    Session& options(int setup, std::vector<int> levels, int rounds, bool powers) {
+        click(setupAt(setup));
+        for (int level : levels) click(strengthAt(level));
+        return click(roundsAt(rounds)).click(powers ? kPowerYes : kPowerNo);
+    }
+
+    // The title screen with Exclusive Sales in its slot, until the clicks run out.
+    void run(std::uint64_t seed = 12345) {
+        Menu menu{};
+        menu[5].play = [] { playExclusiveSales([](const SalesGame& g, const StepReport& r) { current->observe(g, r); }); };
+        current = this;
+        screen_.random.seed(seed);
+        try {
+            showTitleScreen(menu);
+        } catch (const ProgramExit&) {
+        }
+        current = nullptr;
+        EXPECT_TRUE(steps_.empty()) << steps_.size() << " scripted steps were never reached";
+    }
+
+    void observe(const SalesGame& g, const StepReport& r) {
+        seen.push_back({g, r});
+        if (onStep) onStep(screen_.canvas, g, r);
+    }
+    std::vector<Seen> moves() const {
+        std::vector<Seen> out;
+        for (const Seen& s : seen)
+            if (s.report.step == GameStep::Move) out.push_back(s);
+        return out;
+    }
+
+    Canvas& canvas() { return screen_.canvas; }
+    void snapshot(const std::string& name) { tessaro::testing::saveCanvas(screen_.canvas, "sales_" + name); }
+
+    HeadlessBackend backend;
+    std::vector<Seen> seen;
+    std::function<void(const Canvas&, const SalesGame&, const StepReport&)> onStep;
+    int waits = 0;
+
+private:
+    struct Step {
+        Point click;
+        Check check;
+    };
+    static inline Session* current = nullptr;
+    Screen screen_;
+    std::deque<Step> steps_;
+};
+
+}  // namespace tessaro::sales::testing
