@@ -2,6 +2,8 @@
 // the cells and pixels where they are drawn.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "games/hex/options.h"
 #include "tests/games/hex/session.h"
 #include "tests/support/golden.h"
@@ -276,6 +278,97 @@ TEST(HexPlay, PeopleToTheEndWithAllScreens) {
     };
     s.run(3);
     EXPECT_TRUE(checkedPass && checkedBuy && checkedEnd);
+}
+
+// Four computers with all three events: no click between the option screens and the
+// replay question; the event and rent screens as they pause; YES starts again with the
+// frequencies kept.
+TEST(HexPlay, ComputersWithEventsThenReplayKeepsFrequencies) {
+    Session s;
+    s.click(kMenuHexWar).click(playersAt(4)).click(kOptionalYesAt);
+    s.click(changeAt(2)).click(frequencyAt(25)).click(changeAt(3)).click(frequencyAt(20));
+    s.click(changeAt(4)).click(frequencyAt(30)).click(changeAt(5));
+    for (int i = 1; i <= 4; ++i) s.click(personAt(i, false));
+    std::map<std::string, int> seen;
+    s.backend.onPause = [&](const Canvas& cv, int t) {
+        const std::string header = textAt(cv, 49, 0, 16);
+        if (t == 150) {
+            if (!seen["quake"]++) s.snapshot("quake");
+            expectText(cv, 49, 0, "イベントフェイズ", kTextWhite);
+            expectText(cv, 49, 3, "大地震が発生した ！！", kTextYellow);
+            EXPECT_TRUE(textAt(cv, 51, 5, 24).starts_with("全プレイヤーの資産は")) << textAt(cv, 51, 5, 24);
+            EXPECT_EQ(textAt(cv, 70, 3, 9), std::string(9, ' ')) << "an earlier rebellion's line is cleared";
+        } else if (t == 120) {
+            if (!seen["tax"]++) s.snapshot("tax");
+            expectText(cv, 49, 0, "イベントフェイズ", kTextWhite);
+            expectText(cv, 49, 3, "皇帝が臨時の税を課してきた ！", kTextYellow);
+            expectText(cv, 51, 5, "累進課税で徴収された", kTextYellow);
+        } else if (t == 10 && textAt(cv, 51, 5, 26) == "その領域は中立地帯に戻った") {
+            if (!seen["rebellion"]++) s.snapshot("rebellion");
+            const int box = cv.pixel(400, 65);
+            EXPECT_TRUE(box >= 2 && box <= 14 && box % 2 == 0) << "the rebel type's colour, not " << box;
+            expectText(cv, 52, 3, "の", kTextYellow);
+            EXPECT_EQ(textAt(cv, 56, 3, 20), "の土地で反乱が起きた");
+        } else if (t == 10 && header == "地代徴収フェイズ") {
+            if (!seen["rent"]++) s.snapshot("rent");
+            const std::string line = textAt(cv, 49, 3, 30);
+            EXPECT_TRUE(line.find("の土地は大豊作") != std::string::npos || line.find("の土地で洪水が発生") != std::string::npos) << line;
+            EXPECT_EQ(textAt(cv, 49, 3, 5), "     ") << "nothing left of an event's line";
+            EXPECT_EQ(cv.pixel(400, 65), kBlack);
+        }
+    };
+    int waitsAtReplay = -1;
+    s.strategy = [&](Session& ss, const Canvas& cv) -> std::optional<Point> {
+        if (onReplay(cv) && waitsAtReplay < 0) {
+            waitsAtReplay = ss.waits;
+            ss.snapshot("computers_end");
+            return kReplayYesAt;
+        }
+        if (waitsAtReplay >= 0 && cv.pixel(210, 96) == kWhite && ss.strategyClicks < 1000) {
+            ss.strategyClicks = 1000;  // the players screen of the second game
+            ss.clickNext(kOptionalYesAt.x, kOptionalYesAt.y);
+            return playersAt(2);
+        }
+        if (ss.strategyClicks == 1001) {
+            ss.strategyClicks = 2000;
+            expectText(cv, 50, 14, "現在は発生頻度 25 %", kTextYellow);
+            expectText(cv, 50, 16, "現在は発生頻度 20 %", kTextYellow);
+            expectText(cv, 50, 18, "現在は発生頻度 30 %", kTextYellow);
+            expectText(cv, 50, 12, "現在は 46", kTextYellow);  // the default for two players
+        }
+        return std::nullopt;
+    };
+    s.run(4);
+    EXPECT_EQ(waitsAtReplay, 1 + 1 + 1 + 6 + 1 + 4 + 1) << "clicks only on the option screens";
+    EXPECT_EQ(s.strategyClicks, 2000);
+    EXPECT_EQ(runFrequencies(), (EventFrequencies{25, 20, 30}));
+    for (const char* kind : {"quake", "tax", "rebellion", "rent"}) EXPECT_GT(seen[kind], 0) << kind;
+    // The win came straight from a purchase, at exactly V lands.
+    const auto won = std::find(s.steps.begin(), s.steps.end(), Step::Won);
+    ASSERT_NE(won, s.steps.end());
+    EXPECT_EQ(*(won - 1), Step::Purchase);
+}
+
+// Six computers who need 60 lands each: the board fills and nobody can win. The game ends
+// without a winner instead of running for ever.
+TEST(HexPlay, AGameNobodyCanWinEnds) {
+    Session s;
+    s.click(kMenuHexWar).click(playersAt(6)).click(kOptionalYesAt).click(changeAt(1)).click(victoryAt(60));
+    s.click(changeAt(5));
+    for (int i = 1; i <= 6; ++i) s.click(personAt(i, false));
+    bool ended = false;
+    s.strategy = [&](Session& ss, const Canvas& cv) -> std::optional<Point> {
+        if (!onReplay(cv)) return std::nullopt;
+        ended = true;
+        ss.snapshot("stalled");
+        expectText(cv, 51, 3, "勝者なし", kTextWhite);
+        EXPECT_EQ(textAt(cv, 49, 0, 16), std::string(16, ' '));
+        return kReplayNoAt;
+    };
+    s.run(5);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(s.count(Step::Stalled), 1);
+    EXPECT_EQ(s.count(Step::Won), 0);
 }
 
 }  // namespace
