@@ -231,6 +231,32 @@ TEST(HegemonPlay, AllTiedGameEndsAtRoundTenWithoutItsMessage) {
     EXPECT_EQ(finalWinner(g), kPerson);
 }
 
+// The court ties out in round 1; in round 2 秦 takes 韓 and the re-fought court costs 燕
+// 100: both changed scores are shown, not only the decider's.
+TEST(HegemonPlay, ARefightShowsEveryPrestigeItChanged) {
+    const double style1 = drawOf(10, 20), court0 = drawOf(0, 4);
+    Session s;
+    s.autoArmies = false;
+    s.click(kMenuHegemon).click(optionAt(1)).click(armyAt(1)).expect([&s](const Canvas& cv) {
+        EXPECT_EQ(s.last(Moment::RoundPlayed).places[kCourt].status, kUndecided);
+        EXPECT_EQ(textAt(cv, 62, 3, 4), "    ");
+    });
+    s.click(armyAt(3)).expect([&s](const Canvas& cv) {
+        s.snapshot("refought_court");
+        const HegemonGame& g = s.last(Moment::RoundPlayed);
+        EXPECT_EQ(g.places[3].decider, kPerson);
+        EXPECT_EQ(g.places[kCourt].decider, 1);
+        expectText(cv, 40, 13, "  70", kTextWhite);
+        expectText(cv, 62, 3, "-100", kTextWhite);
+        EXPECT_EQ(textAt(cv, 74, 13, 4), "    ") << "斉 unchanged, not shown";
+        EXPECT_EQ(cv.pixel(465, 210), kMagenta);
+        EXPECT_EQ(fillOf(cv, 3), kBlue);
+        EXPECT_EQ(s.backend.pausesOf(2), (std::vector<int>{50, 100})) << "no message or pause for the re-fight";
+    });
+    s.run(1, {style1, style1, style1, placeDraw(10), court0, court0, court0, placeDraw(3), drawOf(0, 3),
+              drawOf(2, 3), drawOf(2, 3)});
+}
+
 TEST(HegemonPlay, SevenRoundsThenReplayStartsAFreshGame) {
     Session s;
     s.click(kMenuHegemon).click(optionAt(2)).expect([&s](const Canvas& cv) {

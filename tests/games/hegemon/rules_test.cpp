@@ -193,22 +193,24 @@ TEST(HegemonRules, RefightsCourtFirstThenStatesInOrder) {
 }
 
 TEST(HegemonRules, UndecidedStaysUndecidedUntilARefightSettlesIt) {
+    // 韓 ties out in round 1; round 2 is fought in 宋 with the strengths given.
+    auto secondRound = [](HegemonGame& g, std::array<int, kPowers> strengths) {
+        sendStrengths(g, 1, {6, 6, 4, 4});
+        playRound(g, 1, 3);
+        sendStrengths(g, 2, strengths);
+        return playRound(g, 2, 4);
+    };
+    // A decided round re-fights 韓 with its own armies: 9, 9 drop out and 8 wins again.
     HegemonGame g = basicGame();
-    sendStrengths(g, 1, {6, 6, 4, 4});
-    playRound(g, 1, 3);
-    // A decided round re-fights 韓 with its own armies.
-    sendStrengths(g, 2, {9, 9, 8, 7});
-    const RoundResult r = playRound(g, 2, 4);
+    const RoundResult r = secondRound(g, {9, 9, 8, 7});
     EXPECT_EQ(r.decider, 3);
-    // 9, 9 drop out and 8 wins again: the same winner as the round's own state.
     ASSERT_EQ(r.refought.size(), 1u);
+    EXPECT_EQ(r.refought[0].place, 3);
     EXPECT_EQ(r.refought[0].decider, 3);
+    EXPECT_EQ(g.powers[3].prestige, 60 + 70);
     // An undecided round re-fights nothing.
     HegemonGame h = basicGame();
-    sendStrengths(h, 1, {6, 6, 4, 4});
-    playRound(h, 1, 3);
-    sendStrengths(h, 2, {9, 9, 7, 7});
-    const RoundResult u = playRound(h, 2, 4);
+    const RoundResult u = secondRound(h, {9, 9, 7, 7});
     EXPECT_EQ(u.decider, 0);
     EXPECT_TRUE(u.refought.empty());
     EXPECT_EQ(h.places[3].status, kUndecided);
