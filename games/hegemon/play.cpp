@@ -260,6 +260,7 @@ void showDecision(const HegemonGame& g, const RoundResult& r, int t) {
 }
 
 RoundResult playRoundOnScreen(HegemonGame& g, int t, Random& rng, const Observer& observer) {
+    g.round = t;
     const int s = chooseDisputedPlace(g, rng);
     announce(g, s, t);
     int army = kArmies;

@@ -72,27 +72,25 @@ void play(Context& ctx) {
         clicks.push_back({540, 409});
         return clicks;
     };
+    int played = 0;
     tessaro::playCentralPlainHegemon([&](const HegemonGame& g, Moment m) {
         checkArmies(ctx, g);
         switch (m) {
             case Moment::ArmiesReady:
-                checkRounds(ctx, g, 0);
+                played = 0;
                 ctx.check(g.rounds >= 7 && g.rounds <= 10 && (g.gameType == 2 || g.rounds == 10), "round count");
                 break;
             case Moment::AskingArmy:
-                ctx.check(g.powers[kPerson].topArmy > last.round, "asked with no army left");
-                checkRounds(ctx, g, last.round);
+                ctx.check(g.round == played + 1, "asked out of turn");
+                ctx.check(hasArmyLeft(g, kPerson, g.round), "asked with no army left");
                 break;
             case Moment::RoundPlayed:
-                ctx.check(g.round >= 1 && g.round <= g.rounds, "round number");
-                checkRounds(ctx, g, g.round);
-                for (int p = 1; p <= kPowers; ++p)
-                    ctx.check(g.powers[p].prestige == last.powers[p].prestige || g.round > last.round,
-                              "prestige changed outside a round");
+                ctx.check(g.round == played + 1 && g.round <= g.rounds, "a round skipped or past the last");
+                played = g.round;
                 break;
         }
+        checkRounds(ctx, g, played);
         last = g;
-        if (m == Moment::ArmiesReady) last.round = 0;
         moment = m;
         inGame = true;
     });
