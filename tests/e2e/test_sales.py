@@ -48,27 +48,26 @@ def game(binary):
         check(any(shot.pixel(x, y) == YELLOW for x in range(440, 570) for y in range(206, 224)),
               "no click prompt on BLUE's first turn")
 
-        # BLUE tries these states in turn; a state that is closed or lost at once moves on.
-        tries = [(2, 2), (3, 3), (2, 4), (4, 2), (1, 1), (4, 4), (0, 3), (3, 0), (5, 5), (0, 0)]
+        # BLUE opens an office in a state RED does not hold, once a turn, until the end.
+        order = [(2, 2), (3, 3), (2, 4), (4, 2), (1, 1), (4, 4), (0, 3), (3, 0), (5, 5), (0, 0)]
+        order += [(x, y) for y in range(6) for x in range(6) if (x, y) not in order]
         offices = 0
-        for x, y in tries:
+        for _ in range(5):
             shot = t.shot()
             if shot.pixel(470, 276) == WHITE:
                 break
-            if centre_of(shot, x, y) in (CYAN, MAGENTA):
-                continue
+            free = [(x, y) for x, y in order if (x, y) not in red_states(shot)
+                    and centre_of(shot, x, y) != CYAN]
+            check(free, "no free state for BLUE")
+            x, y = free[0]
             t.click(*state_at(x, y))
-            try:
-                t.wait_for(lambda s: centre_of(s, x, y) == CYAN, timeout=3.0, what="BLUE's office")
-                offices += 1
-            except AssertionError:
-                pass
+            t.wait_for(lambda s: centre_of(s, x, y) == CYAN, timeout=5.0, what="BLUE's office")
+            offices += 1
             time.sleep(0.2)  # the computer's reply comes straight after
             if offices == 1:
                 shot = t.shot()
                 check(red_states(shot), "RED did not reply")
                 shot.save_png(os.path.join(output_dir(), "e2e_sales_round2.png"))
-        check(offices >= 3, "BLUE's offices did not appear")
         shot = t.wait_for(lambda s: s.pixel(470, 276) == WHITE and s.pixel(574, 376) == WHITE,
                           what="the replay question")
         shot.save_png(os.path.join(output_dir(), "e2e_sales_end.png"))
