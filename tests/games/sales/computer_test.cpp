@@ -161,6 +161,35 @@ TEST(SalesComputer, RedsLastMoveIsPlainDifferencePlusNoise) {
     EXPECT_FALSE(scoreStates(g, kBluePlayer, blue)[1].has_value());
 }
 
+// Two candidates: (0,0) scores best but would leave BLUE's office at (2,0) weak behind
+// RED's at (1,0); (5,5) is safe. At full strength the best pick is rejected again and
+// again while the spread widens, until the safe one ties or beats it.
+TEST(SalesComputer, RejectedBestPickWidensTheSpreadUntilAnotherWins) {
+    const testing::Picture board{". R1 B3 R1 r r", "r r r r r r", "B3 B3 B3 B3 B3 B3", "B3 B3 B3 B3 B3 B3",
+                                 "B3 B3 B3 B3 B3 B3", "B3 B3 B3 B3 B3 ."};
+    SalesGame g = gameFrom(board, 5, 37);
+    Random first(1);
+    const Scores scores = scoreStates(g, kBluePlayer, first);
+    for (int n = 0; n < kSize * kSize; ++n) EXPECT_EQ(scores[n].has_value(), n == 0 || n == 35) << n;
+    ASSERT_TRUE(scores[0] && scores[35]);
+    EXPECT_GT(*scores[0], *scores[35]);
+    EXPECT_GT(*scores[35], -40);
+    EXPECT_FALSE(passesSafety(g, kBluePlayer, {0, 0}));
+    EXPECT_TRUE(passesSafety(g, kBluePlayer, {5, 5}));
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+        Random rng(seed);
+        EXPECT_EQ(chooseSalesMove(g, kBluePlayer, rng), (Position{5, 5})) << seed;
+    }
+    // A weak computer skips the check with probability 8/10 and so mostly plays (0,0).
+    g.handicap[kBluePlayer] = 8;
+    int best = 0;
+    for (std::uint64_t seed = 0; seed < 2000; ++seed) {
+        Random rng(seed);
+        best += chooseSalesMove(g, kBluePlayer, rng) == Position{0, 0};
+    }
+    EXPECT_GT(best, 1600) << best;
+}
+
 TEST(SalesComputer, TrailingFarBehindStillMoves) {
     // RED holds everything but one state: every BLUE score is far below -40.
     const testing::Picture board{"R3 R3 R3 R3 R3 R3", "R3 R3 R3 R3 R3 R3", "R3 R3 R3 R3 R3 R3", "R3 R3 R3 R3 R3 R3",
