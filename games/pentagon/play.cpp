@@ -206,7 +206,7 @@ void computerMoves(Session& s, int p) {
 void movementPhase(Session& s, int p) {
     PentagonGame& g = s.game;
     const MovementSnapshot snap = takeSnapshot(g);
-    printAt(3, 2, kTextMagenta, "移動フェイズ");
+    printAt(3, 2, kTextCyan, "移動フェイズ");
     for (;;) {
         showPlayerHeader(p);
         fillBox(498, 90, 630, 233, kBlack);
@@ -259,6 +259,9 @@ int playOneGame(Session& s) {
     s.report(GameStep::Start);
     chooseBases(s);
     for (;; ++g.turn) {
+        // With no message time nothing else may wait in a turn: let window events (F10,
+        // closing) through.
+        if (s.messageTime.kind == MessageTime::None) pause(1);
         printFormattedAt(1, 4, kTextGreen, "####@", {g.turn, " TURN"});
         for (int p = 1; p <= g.playerCount; ++p) {
             if (g.player(p).eliminated) continue;

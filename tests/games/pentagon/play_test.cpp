@@ -1,65 +1,274 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "games/pentagon/screens.h"
+#include "shell/shell.h"
 #include "tests/games/pentagon/pentagon_run.h"
 
 namespace tessaro::pentagon {
 namespace {
 
-TEST(PentagonPlayTest, Snapshots) {
-    {
-        PentagonRun t;
-        EXPECT_TRUE(t.run());
-        t.png("pentagon_message_time");
+constexpr Point kAnywhere{300, 420};
+
+int countPixels(const Canvas& cv, Rect r, int colour) {
+    int n = 0;
+    for (int x = r.x1; x <= r.x2; ++x)
+        for (int y = r.y1; y <= r.y2; ++y) n += cv.pixel(x, y) == colour;
+    return n;
+}
+
+TEST(PentagonPlayTest, MessageTimeScreenAndItsBounds) {
+    PentagonRun t;
+    t.click({94, 109}).click({300, 95}).click({300, 123});  // all outside
+    EXPECT_TRUE(t.run());
+    t.png("pentagon_message_time");
+    EXPECT_EQ(t.count(GameStep::Start), 0);
+    EXPECT_EQ(t.cv().pixel(95, 96), kWhite);
+    EXPECT_EQ(t.cv().pixel(96, 97), kGrey);
+    EXPECT_EQ(t.cv().pixel(545, 122), kWhite);
+    EXPECT_GT(countPixels(t.cv(), {230, 10, 400, 45}, kRed), 100);  // the title
+    EXPECT_GT(countPixels(t.cv(), {200, 70, 520, 87}, kWhite), 50);
+    EXPECT_EQ(t.cv().pixel(300, 300), kBlack);
+
+    // x = 545 is box 9, until a click: the base message waits with its box.
+    struct Case { int x, units; };
+    for (const Case c : {Case{95, 0}, Case{135, 0}, Case{136, 4}, Case{274, 32}, Case{499, 512}}) {
+        PentagonRun r;
+        r.click({c.x, 122}).click(playerCountBox(2)).click(noBox(1)).click(yesBox(2));
+        EXPECT_TRUE(r.run());
+        // Player 1's base message, then player 2's question.
+        const std::vector<int> expected = c.units ? std::vector<int>{c.units} : std::vector<int>{};
+        EXPECT_EQ(r.hs.backend.pauses(), expected) << c.x;
     }
-    {
+    PentagonRun r;
+    r.click({545, 96}).click(playerCountBox(2)).click(noBox(1)).click(yesBox(2));
+    EXPECT_TRUE(r.run());
+    r.png("pentagon_message_until_click");
+    EXPECT_EQ(r.cv().pixel(45, 396), kWhite);
+    EXPECT_EQ(r.cv().pixel(46, 397), kGrey);
+    EXPECT_EQ(r.count(GameStep::Bases), 0);  // still on player 1's base message
+}
+
+TEST(PentagonPlayTest, PlayerCountAndPersonOrComputer) {
+    struct Case { int x; int count; };
+    for (const Case c : {Case{206, 2}, Case{250, 2}, Case{256, 3}, Case{447, 5}}) {
         PentagonRun t;
-        t.click(messageTimeBox(0));
+        t.click(messageTimeBox(0)).click({448, 109}).click({205, 109}).click({c.x, 96});
+        for (int i = 1; i <= c.count; ++i) t.click(i == c.count ? yesBox(i) : noBox(i));
         EXPECT_TRUE(t.run());
-        t.png("pentagon_player_count");
+        ASSERT_NE(t.last(GameStep::Start), nullptr) << c.x;
+        EXPECT_EQ(t.last(GameStep::Start)->game.playerCount, c.count);
     }
-    {
-        PentagonRun t;
-        t.click(messageTimeBox(0)).click(playerCountBox(3)).click(yesBox(1)).click(noBox(2));
-        EXPECT_TRUE(t.run());
-        t.png("pentagon_who");
+    PentagonRun t;
+    t.click(messageTimeBox(0)).click(playerCountBox(3));
+    t.click({230, 220}).click({298, 220}).click({264, 210}).click(yesBox(1));  // borders, then YES
+    t.click({372, 256}).click(noBox(2));
+    EXPECT_TRUE(t.run());
+    t.png("pentagon_who");
+    EXPECT_EQ(t.text(23, 10, 33), " 1 番プレイヤーは人間がしますか ?");
+    EXPECT_EQ(t.text(23, 12, 33), " 2 番プレイヤーは人間がしますか ?");
+    EXPECT_EQ(t.text(23, 14, 33), " 3 番プレイヤーは人間がしますか ?");
+    EXPECT_EQ(t.cv().pixel(230, 282), kWhite);  // player 3's YES box
+    EXPECT_EQ(t.cv().pixel(230, 246), kBlack);  // player 2's boxes cleared
+    EXPECT_EQ(t.cv().pixel(270, 96), kWhite);   // the "3" box stays
+    EXPECT_EQ(t.cv().pixel(206, 96), kBlack);   // the "2" box is gone
+    EXPECT_EQ(t.cv().pixel(334, 96), kBlack);
+    PentagonRun all;
+    all.click(messageTimeBox(0)).click(playerCountBox(3)).click(yesBox(1)).click(noBox(2)).click(yesBox(3));
+    EXPECT_TRUE(all.run());
+    const Step* start = all.last(GameStep::Start);
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->game.player(1).human);
+    EXPECT_FALSE(start->game.player(2).human);
+    EXPECT_TRUE(start->game.player(3).human);
+}
+
+TEST(PentagonPlayTest, MapGarrisonsAndBases) {
+    PentagonRun t;
+    t.options(0, {true, false, false});
+    t.click({31, 144}).click({48, 126});  // no region
+    EXPECT_TRUE(t.run());
+    t.png("pentagon_base");
+    const Step* start = t.last(GameStep::Start);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(t.text(4, 0, 11), "五 角 大 戦");
+    EXPECT_EQ(t.colour(4, 0), kTextRed);
+    EXPECT_EQ(t.text(61, 13, 18), "プレイヤー 領域 兵");
+    EXPECT_EQ(t.text(65, 15, 14), "1        0   0");
+    EXPECT_EQ(t.text(53, 2, 26), "初期拠点はどこにしますか ?");
+    EXPECT_EQ(t.colour(53, 2), kTextYellow);
+    EXPECT_EQ(t.text(49, 0, 15), " 1 番プレイヤー");
+    EXPECT_EQ(t.cv().pixel(375, 10), kDarkBlue);
+    for (int n : {1, 50, 100}) {
+        const TextCellPos c = soldierCell(n);
+        EXPECT_EQ(t.text(c.col, c.row, 2), " " + std::to_string(start->game.region(n).soldiers));
+        EXPECT_EQ(t.colour(c.col + 1, c.row), kTextYellow);
+        EXPECT_EQ(t.fill(n), kGrey);
     }
-    {
-        PentagonRun t;
-        t.options(0, {true, false, false});
-        EXPECT_TRUE(t.run());
-        t.png("pentagon_base");
+    EXPECT_EQ(t.cv().pixel(32, 126), kWhite);  // region 1's outline
+    EXPECT_EQ(t.cv().pixel(48, 108), kWhite);  // its point's tip
+    EXPECT_EQ(t.cv().pixel(48, 120), kGrey);   // inside its point
+    EXPECT_EQ(t.cv().pixel(10, 200), kBlack);
+
+    PentagonRun b;
+    b.options(0, {true, false, false}).region(50);
+    EXPECT_TRUE(b.run());
+    b.png("pentagon_bases");
+    const Step* bases = b.last(GameStep::Bases);
+    ASSERT_NE(bases, nullptr);
+    const PentagonGame& g = bases->game;
+    EXPECT_EQ(g.player(1).base, 50);
+    EXPECT_EQ(g.region(50).soldiers, 10);
+    EXPECT_EQ(b.fill(50), kDarkBlue);
+    for (int p = 2; p <= 3; ++p) {
+        EXPECT_EQ(b.fill(g.player(p).base), playerColour(p));
+        EXPECT_EQ(g.player(p).money, 0);
+        EXPECT_EQ(b.text(65, 2 * p + 13, 14), std::to_string(p) + "        1  10");
     }
-    {
-        PentagonRun t;
-        t.options(0, {true, false, false}).region(1);
-        EXPECT_TRUE(t.run());
-        t.png("pentagon_move_source");
+}
+
+// Each stage replays the clicks of the stages before it on a fresh run.
+class Stages {
+public:
+    explicit Stages(int messageTime, std::vector<double> draws = {}) : messageTime_(messageTime) {
+        draws_ = std::vector<double>(100, 0.0);
+        draws_.insert(draws_.end(), draws.begin(), draws.end());
     }
-    {
-        PentagonRun t;
-        t.options(0, {true, false, false}).region(1).region(1);
-        EXPECT_TRUE(t.run());
-        t.png("pentagon_move_target");
+    PentagonRun& next(const std::function<void(PentagonRun&)>& clicks) {
+        stages_.push_back(clicks);
+        run_.reset();  // its screen uninstalls itself
+        run_ = std::make_unique<PentagonRun>();
+        run_->hs.screen().random.script(draws_);
+        run_->options(messageTime_, {true, true}).region(1);
+        if (messageTime_ == 9) run_->click(kAnywhere);
+        run_->region(100);
+        if (messageTime_ == 9) run_->click(kAnywhere);
+        for (const auto& s : stages_) s(*run_);
+        EXPECT_TRUE(run_->run());
+        return *run_;
     }
-    {
-        PentagonRun t;
-        t.options(0, {true, false, false}).region(1).region(1).region(2);
-        EXPECT_TRUE(t.run());
-        t.png("pentagon_move_number");
-    }
-    {
-        PentagonRun t;
-        t.options(9, {true, false}).region(1).region(1).region(2).digit(5);
-        for (int i = 0; i < 3; ++i) t.click({300, 300});
-        EXPECT_TRUE(t.run());
-        t.png("pentagon_battle");
-    }
-    {
-        PentagonRun t;
-        t.options(0, {true, false}).region(1).region(1).region(2).digit(5).click(kMoveEnd);
-        EXPECT_TRUE(t.run());
-        t.png("pentagon_hire");
-    }
+
+private:
+    int messageTime_;
+    std::vector<double> draws_;
+    std::vector<std::function<void(PentagonRun&)>> stages_;
+    std::unique_ptr<PentagonRun> run_;
+};
+
+TEST(PentagonPlayTest, MovingUndoingAndEmptiedRegions) {
+    // The battles at the end: 9 against region 2's one soldier, 1 against region 5's.
+    Stages st(0, {0.0, 0.9, 0, 0, 0, 0, 0, 0, 0, 0, 0.0, 0.9});
+    PentagonRun* t = &st.next([](PentagonRun& r) {
+        r.click({490, 109}).click({600, 140});  // not a box, not a region
+        r.region(2);                             // not player 1's
+        r.region(1).region(13).region(3).region(2).digit(5);  // 13, 3: not neighbours
+    });
+    t->png("pentagon_move_source");
+    EXPECT_EQ(t->text(53, 2, 22), "どこから移動しますか ?");
+    EXPECT_EQ(t->colour(53, 2), kTextWhite);
+    EXPECT_EQ(t->cv().pixel(518, 91), kWhite);   // 移動終了
+    EXPECT_EQ(t->cv().pixel(518, 156), kWhite);  // やり直し
+    EXPECT_EQ(t->text(4, 10, 2), " 5");          // on its way to region 2
+    EXPECT_EQ(t->colour(5, 10), kTextMagenta);
+    EXPECT_EQ(t->text(6, 8, 2), " 5");
+    EXPECT_EQ(t->text(1, 4, 9), "   1 TURN");
+    EXPECT_EQ(t->colour(4, 4), kTextGreen);
+    EXPECT_EQ(t->text(3, 2, 12), "移動フェイズ");
+    EXPECT_EQ(t->colour(3, 2), kTextCyan);
+
+    // The number question: at most 5 now; 9 is refused, 0 goes back to the source question.
+    t = &st.next([](PentagonRun& r) { r.region(1).region(2); });
+    t->png("pentagon_move_number");
+    EXPECT_EQ(t->text(61, 4, 12), " 5 人までです");
+    EXPECT_EQ(t->text(53, 2, 20), "何人移動しますか ?  ");
+    EXPECT_EQ(t->cv().pixel(510, 100), kWhite);
+    EXPECT_EQ(t->cv().pixel(620, 228), kWhite);
+    t = &st.next([](PentagonRun& r) { r.digit(9).click({505, 150}).click({560, 99}).digit(0).region(1); });
+    t->png("pentagon_move_target");
+    EXPECT_EQ(t->text(53, 2, 20), "どこへ移動しますか ?");
+    EXPECT_EQ(t->cv().pixel(484, 96), kWhite);
+    EXPECT_EQ(t->text(4, 10, 2), " 5");
+    // Back to the source question, then everything out of region 1: neutral at once.
+    t = &st.next([](PentagonRun& r) { r.click(kBackToSource).region(1).region(6).digit(4).region(1).region(5).digit(1); });
+    EXPECT_EQ(t->fill(1), kGrey);
+    EXPECT_EQ(t->text(6, 8, 2), " 0");
+    EXPECT_EQ(t->text(8, 8, 2), " 4");  // incoming of region 6 (column 2, row 4)
+    // Undo: the position at the start of the phase.
+    t = &st.next([](PentagonRun& r) { r.click(kUndo); });
+    t->png("pentagon_undo");
+    EXPECT_EQ(t->fill(1), kDarkBlue);
+    EXPECT_EQ(t->text(6, 8, 2), "10");
+    EXPECT_EQ(t->text(4, 10, 2), "  ");
+    EXPECT_EQ(t->text(8, 8, 2), "  ");
+    EXPECT_EQ(t->text(53, 2, 22), "どこから移動しますか ?");
+    // Empty region 1 again and win both battles: region 1 stays neutral with nobody in it.
+    t = &st.next([](PentagonRun& r) { r.region(1).region(2).digit(9).region(1).region(5).digit(1).click(kMoveEnd); });
+    t->png("pentagon_after_battles");
+    const Step* battle = t->last(GameStep::Battle);
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->game.region(1).owner, kNeutral);
+    EXPECT_EQ(battle->game.region(1).soldiers, 0);
+    EXPECT_EQ(battle->game.region(2).owner, 1);
+    EXPECT_EQ(battle->game.region(5).owner, 1);
+    EXPECT_EQ(t->fill(1), kGrey);
+    EXPECT_EQ(t->fill(2), kDarkBlue);
+    EXPECT_EQ(t->text(65, 15, 14), "1        2  10");
+    EXPECT_EQ(t->text(49, 0, 15), " 2 番プレイヤー");
+    EXPECT_EQ(t->text(53, 2, 22), "どこから移動しますか ?");
+}
+
+TEST(PentagonPlayTest, BattleRoundsAndResults) {
+    // Round 1: a miss for the single defender, then one kill among nine attackers.
+    std::vector<double> draws{0.1, 0.9};
+    draws.resize(11, 0.0);
+    Stages st(9, draws);
+    PentagonRun* t = &st.next([](PentagonRun& r) { r.region(1).region(2).digit(9).click(kMoveEnd); });
+    t->png("pentagon_battle_round");
+    EXPECT_EQ(t->text(3, 2, 12), "戦闘フェイズ");
+    EXPECT_EQ(t->colour(3, 2), kTextMagenta);
+    EXPECT_EQ(t->text(5, 9, 1), "★");
+    EXPECT_EQ(t->colour(5, 9), kTextWhite);  // the last of colours 1-7
+    const auto& p = t->hs.backend.pauses();
+    EXPECT_EQ(std::count(p.begin(), p.end(), 10), 7);
+    EXPECT_EQ(t->text(63, 4, 15), "攻撃側勢力    9");
+    EXPECT_EQ(t->text(63, 5, 15), "防衛側勢力    1");
+    EXPECT_EQ(t->text(61, 7, 16), "戦闘 ラウンド  1");
+    EXPECT_EQ(t->colour(61, 7), kTextMagenta);
+    EXPECT_EQ(t->colour(66, 7), kTextYellow);
+    EXPECT_EQ(t->text(63, 9, 15), "攻撃側損害    0");
+    EXPECT_EQ(t->text(63, 10, 15), "防衛側損害    1");
+    EXPECT_EQ(t->text(4, 10, 4), " 9 0");
+    EXPECT_EQ(t->colour(5, 10), kTextMagenta);
+    EXPECT_EQ(t->cv().pixel(45, 396), kWhite);  // 表示終了
+    t = &st.next([](PentagonRun& r) { r.click(kAnywhere); });
+    t->png("pentagon_battle_end");
+    EXPECT_EQ(t->text(75, 4, 3), "  9");
+    EXPECT_EQ(t->text(75, 5, 3), "  0");
+    EXPECT_EQ(t->text(67, 7, 8), "戦闘終了");
+    EXPECT_EQ(t->colour(67, 7), kTextGreen);
+    EXPECT_EQ(t->text(67, 9, 10), "攻撃側勝利");
+    EXPECT_EQ(t->text(63, 10, 17), std::string(17, ' '));
+    t = &st.next([](PentagonRun& r) { r.click(kAnywhere); });
+    EXPECT_EQ(t->fill(2), kDarkBlue);
+    EXPECT_EQ(t->text(4, 10, 4), "   9");
+    EXPECT_EQ(t->text(5, 9, 2), "  ");
+    EXPECT_EQ(t->text(65, 15, 14), "1        2  10");
+}
+
+TEST(PentagonPlayTest, BothSidesWipedOutAndDefenderWins) {
+    // 1 against region 2's single soldier: both kill at once.
+    Stages st(0, {0.9, 0.9});
+    PentagonRun* t = &st.next([](PentagonRun& r) { r.region(1).region(2).digit(1).click(kMoveEnd); });
+    EXPECT_EQ(t->fill(2), kGrey);
+    EXPECT_EQ(t->last(GameStep::Battle)->game.region(2).soldiers, 0);
+    EXPECT_EQ(t->last(GameStep::Battle)->game.region(2).owner, kNeutral);
+    Stages st2(0, {0.9, 0.1});
+    t = &st2.next([](PentagonRun& r) { r.region(1).region(2).digit(1).click(kMoveEnd); });
+    EXPECT_EQ(t->last(GameStep::Battle)->game.region(2).soldiers, 1);
+    EXPECT_EQ(t->text(65, 15, 14), "1        1   9");
 }
 
 }  // namespace
