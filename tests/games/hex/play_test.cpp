@@ -237,7 +237,13 @@ TEST(HexPlay, PeopleToTheEndWithAllScreens) {
     s.click(kMenuHexWar).click(playersAt(3)).click(kOptionalYesAt).click(changeAt(1)).click(victoryAt(8));
     s.click(changeAt(5)).click(personAt(1, true)).click(personAt(2, true)).click(personAt(3, true));
     bool checkedPass = false, checkedBuy = false, checkedEnd = false;
+    int endedAfterBuying = 0;
     s.backend.onPause = [&](const Canvas& cv, int t) {
+        if (t == 80 && !s.steps.empty() && s.steps.back() == Step::Purchase && s.lastBuyer == playerInHeader(cv)) {
+            // Bought, then nothing more affordable: the turn ends without "ＰＡＳＳ".
+            ++endedAfterBuying;
+            EXPECT_FALSE(anyPixel(cv, {430, 60, 560, 96}, kMagenta));
+        }
         if (t == 80 && !checkedPass) {
             checkedPass = true;
             s.snapshot("pass");
@@ -278,6 +284,7 @@ TEST(HexPlay, PeopleToTheEndWithAllScreens) {
     };
     s.run(3);
     EXPECT_TRUE(checkedPass && checkedBuy && checkedEnd);
+    EXPECT_GT(endedAfterBuying, 0);
 }
 
 // Four computers with all three events: no click between the option screens and the

@@ -141,6 +141,9 @@ public:
     }
 
     void observe(const HexGame& g, Step s) {
+        if (s == Step::Purchase)
+            for (int p = 1; p <= g.playerCount; ++p)
+                if (g.players[p].lands > last.players[p].lands) lastBuyer = p;
         last = g;
         steps.push_back(s);
         if (s == Step::Cleared) return;
@@ -161,6 +164,7 @@ public:
     std::vector<Step> steps;
     Strategy strategy;
     int waits = 0, strategyClicks = 0, maxStrategyClicks = 20000;
+    int lastBuyer = 0;  // who made the last purchase
 
 private:
     struct StepEntry {
