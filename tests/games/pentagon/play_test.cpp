@@ -271,5 +271,175 @@ TEST(PentagonPlayTest, BothSidesWipedOutAndDefenderWins) {
     EXPECT_EQ(t->text(65, 15, 14), "1        1   9");
 }
 
+TEST(PentagonPlayTest, IncomeHiringPaymentAndDismissal) {
+    // Both people end their moves at once; player 1 then earns 100 for its one region.
+    Stages timed(9);
+    PentagonRun* t = &timed.next([](PentagonRun& r) { r.click(kMoveEnd).click(kMoveEnd); });
+    t->png("pentagon_income");
+    EXPECT_EQ(t->text(3, 2, 12), "収益フェイズ");
+    EXPECT_EQ(t->colour(3, 2), kTextGreen);
+    EXPECT_EQ(t->text(61, 3, 18), "収益は一領域につき");
+    EXPECT_EQ(t->text(65, 4, 9), " 100 です");
+    EXPECT_EQ(t->text(63, 11, 13), "総資産    100");
+    EXPECT_EQ(t->text(65, 15, 14), "1        1  10");
+
+    Stages st(0);
+    t = &st.next([](PentagonRun& r) { r.click(kMoveEnd).click(kMoveEnd); });
+    t->png("pentagon_hire");
+    EXPECT_EQ(t->text(3, 2, 12), "雇用フェイズ");
+    EXPECT_EQ(t->colour(3, 2), kTextYellow);
+    EXPECT_EQ(t->text(59, 4, 20), "契約金は一人 10 です");
+    EXPECT_EQ(t->text(53, 2, 22), "どの領域に雇いますか ?");
+    EXPECT_EQ(t->colour(53, 2), kTextWhite);
+    EXPECT_EQ(t->text(61, 3, 19), std::string(19, ' '));
+    EXPECT_EQ(t->cv().pixel(510, 101), kWhite);
+    EXPECT_EQ(t->cv().pixel(511, 102), kGrey);
+    // Region 100 is not player 1's; region 1 is. Three hired, beyond the allowance of 0.
+    t = &st.next([](PentagonRun& r) { r.region(100).region(1); });
+    EXPECT_EQ(t->text(53, 2, 22), "何人の兵を雇いますか ?");
+    EXPECT_EQ(t->text(44, 22, 13), "(給料を含むと");
+    EXPECT_EQ(t->text(44, 23, 15), "  0 人までです)");
+    EXPECT_EQ(t->cv().pixel(565, 130), kBlack);  // the box is gone
+    t = &st.next([](PentagonRun& r) { r.digit(3); });
+    EXPECT_EQ(t->text(44, 23, 3), " -3");
+    EXPECT_EQ(t->text(6, 8, 2), "13");
+    EXPECT_EQ(t->text(65, 15, 14), "1        1  13");
+    EXPECT_EQ(t->text(63, 11, 13), "総資産     70");
+    EXPECT_EQ(t->text(53, 2, 22), "どの領域に雇いますか ?");  // money left: hire again
+    // End hiring: 13 soldiers cost 169, 70 pays for 8.
+    t = &st.next([](PentagonRun& r) { r.click(kHireEnd); });
+    t->png("pentagon_dismiss");
+    EXPECT_EQ(t->text(3, 2, 12), "支払フェイズ");
+    EXPECT_EQ(t->text(61, 3, 17), "兵が  5 人過剰です");
+    EXPECT_EQ(t->text(63, 4, 15), " 5 人解雇します");
+    EXPECT_EQ(t->text(53, 2, 26), "どの領域から解雇しますか ?");
+    EXPECT_EQ(t->text(44, 22, 14), std::string(14, ' '));
+    // A keypad click outside its area goes back to the region, with the prompt left as it is.
+    t = &st.next([](PentagonRun& r) { r.region(100).region(1).click({505, 150}); });
+    EXPECT_EQ(t->text(53, 2, 24), "何人の兵を解雇しますか ?");
+    t = &st.next([](PentagonRun& r) { r.region(1).digit(9); });
+    const Step* economy = t->last(GameStep::Economy);
+    ASSERT_NE(economy, nullptr);
+    EXPECT_EQ(economy->game.player(1).money, 70 - 16);
+    EXPECT_EQ(economy->game.region(1).soldiers, 4);
+    EXPECT_EQ(economy->game.player(1).soldiersTotal, 4);
+    EXPECT_EQ(t->text(65, 15, 14), "1        1   4");
+    EXPECT_EQ(t->text(6, 8, 2), " 4");
+    EXPECT_EQ(t->text(49, 0, 15), " 2 番プレイヤー");
+}
+
+// A computer-only game of two players that ends: seed 6 takes 127 turns.
+PentagonRun& computersToTheEnd(PentagonRun& t, int messageTime) {
+    t.hs.screen().random.seed(6);
+    return t.options(messageTime, {false, false});
+}
+
+TEST(PentagonPlayTest, ComputersAloneReachTheReplayQuestion) {
+    PentagonRun t;
+    computersToTheEnd(t, 1).click({506, 123}).click({470, 135}).click({542, 135}).click({560, 140});
+    EXPECT_TRUE(t.run());
+    t.png("pentagon_replay");
+    const Step* won = t.last(GameStep::Won);
+    ASSERT_NE(won, nullptr);
+    int winner = 0;
+    for (int p = 1; p <= 2; ++p)
+        if (won->game.player(p).regionCount == kRegions) winner = p;
+    ASSERT_NE(winner, 0);
+    EXPECT_EQ(t.count(GameStep::Won), 1);
+    EXPECT_EQ(t.text(61, 3, 17), "プレイヤー " + std::to_string(winner) + " 勝利");
+    EXPECT_EQ(t.colour(61, 3), kTextYellow);
+    EXPECT_EQ(t.cv().pixel(470, 124), kWhite);
+    EXPECT_EQ(t.cv().pixel(480, 125), kBlack);  // the fill starts 3 pixels down
+    EXPECT_EQ(t.cv().pixel(480, 127), kGrey);
+    EXPECT_EQ(t.cv().pixel(635, 146), kWhite);
+    EXPECT_EQ(t.fill(1), playerColour(winner));
+    EXPECT_EQ(t.fill(100), playerColour(winner));
+    const Step* last = &t.steps.back();
+    EXPECT_EQ(last->step, GameStep::Won);
+    // Every pause was the message time or the battle marker's.
+    for (int u : t.hs.backend.pauses()) EXPECT_TRUE(u == 4 || u == 10) << u;
+
+    // Yes: the player count screen on a clear canvas, and the message time still applies.
+    PentagonRun yes;
+    computersToTheEnd(yes, 1).click(kReplayYes);
+    EXPECT_TRUE(yes.run());
+    yes.png("pentagon_replay_yes");
+    EXPECT_EQ(yes.cv().pixel(206, 96), kWhite);
+    EXPECT_EQ(countPixels(yes.cv(), {230, 10, 400, 45}, kRed), 0);  // no title
+    EXPECT_EQ(textRow(yes.cv(), 3), "");
+    PentagonRun again;
+    computersToTheEnd(again, 1).click(kReplayYes).click(playerCountBox(2)).click(noBox(1)).click(yesBox(2));
+    EXPECT_TRUE(again.run());
+    EXPECT_EQ(again.count(GameStep::Start), 2);
+    EXPECT_EQ(again.last(GameStep::Start)->game.turn, 1);
+    EXPECT_EQ(again.last(GameStep::Start)->game.player(1).regionCount, 0);
+    EXPECT_EQ(again.hs.backend.pauses().back(), 4);  // player 1's base message
+}
+
+TEST(PentagonPlayTest, FromTheMenuAndBackWithF10Changes) {
+    Menu menu{};
+    menu[1] = {playPentagonWar, pentagonF10Handler};
+    {
+        HeadlessScreen hs;
+        hs.backend.click(200, 250);  // 五 角 大 戦
+        hs.backend.push(Event::f10());
+        EXPECT_TRUE(hs.run([&] { showTitleScreen(menu); }));
+        testing::saveCanvas(hs.canvas(), "pentagon_f10");
+        EXPECT_EQ(textAt(hs.canvas(), 4, 23, 10), "誰を変更 ?");
+        EXPECT_EQ(hs.canvas().cell(4, 23).colour, kTextGreen);
+        EXPECT_TRUE(hs.screen().f10Enabled);
+    }
+    {
+        // F10 on player 1's base question: "x" asks again, "2" makes player 2 a person.
+        HeadlessScreen hs;
+        hs.backend.click(200, 250);
+        for (Point p : {messageTimeBox(0), playerCountBox(2), yesBox(1), noBox(2)}) hs.backend.click(p.x, p.y);
+        hs.backend.push(Event::f10());
+        hs.backend.key('x');
+        hs.backend.key('2');
+        const Point base = regionPoint(1);
+        hs.backend.click(base.x, base.y);
+        EXPECT_TRUE(hs.run([&] { showTitleScreen(menu); }));
+        EXPECT_EQ(textAt(hs.canvas(), 4, 23, 24), std::string(24, ' '));
+        EXPECT_EQ(textAt(hs.canvas(), 49, 0, 15), " 2 番プレイヤー");
+        EXPECT_EQ(textAt(hs.canvas(), 53, 2, 26), "初期拠点はどこにしますか ?");
+    }
+    {
+        // "9", then "a" (ignored) and "3": the message time becomes 16 units.
+        HeadlessScreen hs;
+        hs.backend.click(200, 250);
+        for (Point p : {messageTimeBox(0), playerCountBox(2), yesBox(1), yesBox(2)}) hs.backend.click(p.x, p.y);
+        hs.backend.push(Event::f10());
+        hs.backend.key('9');
+        EXPECT_TRUE(hs.run([&] { showTitleScreen(menu); }));
+        EXPECT_EQ(textAt(hs.canvas(), 4, 23, 22), "WAIT ?   Hit 0 - 9 Key");
+    }
+    {
+        HeadlessScreen hs;
+        hs.backend.click(200, 250);
+        for (Point p : {messageTimeBox(0), playerCountBox(2), yesBox(1), yesBox(2)}) hs.backend.click(p.x, p.y);
+        hs.backend.push(Event::f10());
+        hs.backend.key('9');
+        hs.backend.key('a');
+        hs.backend.key('3');
+        const Point base = regionPoint(1);
+        hs.backend.click(base.x, base.y);
+        EXPECT_TRUE(hs.run([&] { showTitleScreen(menu); }));
+        EXPECT_EQ(hs.backend.pauses(), std::vector<int>{16});
+    }
+    {
+        // A whole game between computers, then NO: back at the title screen, F10 off.
+        HeadlessScreen hs;
+        hs.screen().random.seed(6);
+        hs.backend.click(200, 250);
+        for (Point p : {messageTimeBox(0), playerCountBox(2), noBox(1), noBox(2), kReplayNo}) hs.backend.click(p.x, p.y);
+        EXPECT_TRUE(hs.run([&] { showTitleScreen(menu); }));
+        testing::saveCanvas(hs.canvas(), "pentagon_back_to_menu");
+        EXPECT_FALSE(hs.screen().f10Enabled);
+        EXPECT_EQ(hs.canvas().pixel(70, 226), kWhite);  // the menu's boxes
+        EXPECT_EQ(textAt(hs.canvas(), 60, 4, 8), "Ver. 2.0");
+    }
+}
+
 }  // namespace
 }  // namespace tessaro::pentagon
