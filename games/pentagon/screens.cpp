@@ -45,7 +45,9 @@ void drawMap() {
 
 void redrawRegion(const PentagonGame& g, int n) {
     const Point p = fillPoint(n);
-    floodFill(p.x, p.y, playerColour(g.region(n).owner), kWhite);
+    const int colour = playerColour(g.region(n).owner);
+    // A region is always painted whole, so one pixel tells whether it has the colour already.
+    if (screen().canvas.pixel(p.x, p.y) != colour) floodFill(p.x, p.y, colour, kWhite);
     printSoldierCount(g, n);
 }
 

@@ -1,1 +1,80 @@
+// Pentagon War under random clicks, keys and F10: after every phase the map and the player
+// records agree, and a game that is won is won by a player holding all 100 regions.
+#include <string>
+#include <vector>
+
+#include "games/pentagon/play.h"
+#include "screen/services.h"
 #include "tests/fuzz/fuzz.h"
+
+namespace {
+
+using namespace tessaro::pentagon;
+
+// Thrown by the observer to abandon a game between computers only, which may run for
+// thousands of turns with nobody to click.
+struct Abandon {};
+
+void checkMap(const tessaro::fuzz::Context& ctx, const PentagonGame& g) {
+    for (int n = 1; n <= kRegions; ++n) {
+        const RegionState& r = g.region(n);
+        ctx.check(r.owner >= 0 && r.owner <= g.playerCount, "region " + std::to_string(n) + " has no valid owner");
+        ctx.check(r.soldiers >= 0, "region " + std::to_string(n) + " has fewer than no soldiers");
+        ctx.check(r.owner == kNeutral || r.soldiers >= 1, "region " + std::to_string(n) + " is held by nobody's soldiers");
+    }
+}
+
+void checkAfterBattle(const tessaro::fuzz::Context& ctx, const PentagonGame& g) {
+    for (int q = 1; q <= g.playerCount; ++q) {
+        const PlayerState& pl = g.player(q);
+        ctx.check(pl.regionCount == regionsOf(g, q), "player " + std::to_string(q) + "'s region count is off");
+        ctx.check(pl.soldiersTotal == armySize(g, q), "player " + std::to_string(q) + "'s soldiers total is off");
+        ctx.check(pl.regionCount > 0 || pl.money == 0, "a player with no region kept its money");
+    }
+}
+
+void play(tessaro::fuzz::Context& ctx) {
+    ctx.suggestClicks = [] {
+        std::vector<tessaro::Point> clicks{{560, 109}, {562, 119}, {506, 135}, {597, 135}, {113, 109}, {224, 109},
+                                           {264, 225}, {406, 225}, {264, 261}, {406, 261}};
+        for (int d = 0; d <= 9; ++d) clicks.push_back({535 + 60 * (d / 5), 112 + 26 * (d % 5)});
+        for (int n = 1; n <= kRegions; ++n) clicks.push_back({32 * columnOf(n) + 16, 36 * rowOf(n) + 8});
+        return clicks;
+    };
+    tessaro::setF10Handler(tessaro::pentagonF10Handler);
+    tessaro::enableF10();
+    try {
+        tessaro::playPentagonWar([&](GameStep step, const PentagonGame& g) {
+            checkMap(ctx, g);
+            switch (step) {
+            case GameStep::Battle:
+                checkAfterBattle(ctx, g);
+                break;
+            case GameStep::Economy:
+                for (int q = 1; q <= g.playerCount; ++q) ctx.check(g.player(q).money >= 0, "money below 0");
+                break;
+            case GameStep::Won: {
+                bool whole = false;
+                for (int q = 1; q <= g.playerCount; ++q) whole = whole || g.player(q).regionCount == kRegions;
+                ctx.check(whole, "a game won without all 100 regions");
+                break;
+            }
+            case GameStep::NoWinner:
+                ctx.check(nobodyLeft(g), "a game ended with no winner while regions were held");
+                break;
+            default:
+                break;
+            }
+            bool person = false;
+            for (int q = 1; q <= g.playerCount; ++q) person = person || g.player(q).human;
+            if (!person && g.turn > 30) throw Abandon{};
+        });
+        ctx.check(!tessaro::screen().f10Enabled, "F10 still on after the game");
+    } catch (const Abandon&) {
+        tessaro::disableF10();
+    }
+}
+
+}  // namespace
+
+TESSARO_FUZZ_TARGET(pentagon, "pentagon", play);
