@@ -272,6 +272,9 @@ int playOneGame(Session& s) {
             if (nobodyLeft(g)) return 0;
         }
         for (int p = 1; p <= g.playerCount; ++p) economyPhase(s, p);
+        bool anyoneLeft = false;
+        for (int p = 1; p <= g.playerCount; ++p) anyoneLeft = anyoneLeft || !g.player(p).eliminated;
+        if (!anyoneLeft) return 0;  // nobody would ever move again
     }
 }
 
