@@ -59,33 +59,20 @@ TEST(PentagonComputerTest, FirstBaseOnTheEdgeLaterBasesFarAway) {
     two.region(100).owner = 2;
     two.player(2).base = 100;
     const int third = chooseBase(two, 3, rnd);
-    int best = -1;
-    for (int n = 1; n <= kRegions; ++n) {
-        if (two.region(n).owner != kNeutral) continue;
-        int score = 0;
-        bool near = false;
+    // Summed squared distance from the two bases, or -1 within 9 of either.
+    auto score = [](int n) {
+        int sum = 0;
         for (int b : {1, 100}) {
             const int dc = columnOf(b) - columnOf(n), dr = rowOf(b) - rowOf(n);
-            score += dc * dc + dr * dr;
-            near = near || dc * dc + dr * dr <= 9;
+            if (dc * dc + dr * dr <= 9) return -1;
+            sum += dc * dc + dr * dr;
         }
-        if (n == third) {
-            EXPECT_FALSE(near);
-            best = score;
-        }
-    }
+        return sum;
+    };
+    ASSERT_GT(score(third), 0);
     for (int n = 1; n <= kRegions; ++n) {
         if (two.region(n).owner != kNeutral) continue;
-        int score = 0;
-        bool near = false;
-        for (int b : {1, 100}) {
-            const int dc = columnOf(b) - columnOf(n), dr = rowOf(b) - rowOf(n);
-            score += dc * dc + dr * dr;
-            near = near || dc * dc + dr * dr <= 9;
-        }
-        if (!near) {
-            EXPECT_TRUE(score < best || (score == best && n >= third)) << n;
-        }
+        EXPECT_TRUE(score(n) < score(third) || (score(n) == score(third) && n >= third)) << n;
     }
 }
 

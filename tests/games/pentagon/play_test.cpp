@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "games/pentagon/screens.h"
 #include "shell/shell.h"
@@ -376,6 +377,15 @@ TEST(PentagonPlayTest, ComputersAloneReachTheReplayQuestion) {
     EXPECT_EQ(again.hs.backend.pauses().back(), 4);  // player 1's base message
 }
 
+// From the menu into a two-player game with no message time, then F10 and the keys.
+void enterThenF10(HeadlessScreen& hs, bool secondIsPerson, std::string_view keys) {
+    hs.backend.click(200, 250);
+    for (Point p : {messageTimeBox(0), playerCountBox(2), yesBox(1), secondIsPerson ? yesBox(2) : noBox(2)})
+        hs.backend.click(p.x, p.y);
+    hs.backend.push(Event::f10());
+    for (char k : keys) hs.backend.key(k);
+}
+
 TEST(PentagonPlayTest, FromTheMenuAndBackWithF10Changes) {
     Menu menu{};
     menu[1] = {playPentagonWar, pentagonF10Handler};
@@ -392,11 +402,7 @@ TEST(PentagonPlayTest, FromTheMenuAndBackWithF10Changes) {
     {
         // F10 on player 1's base question: "x" asks again, "2" makes player 2 a person.
         HeadlessScreen hs;
-        hs.backend.click(200, 250);
-        for (Point p : {messageTimeBox(0), playerCountBox(2), yesBox(1), noBox(2)}) hs.backend.click(p.x, p.y);
-        hs.backend.push(Event::f10());
-        hs.backend.key('x');
-        hs.backend.key('2');
+        enterThenF10(hs, false, "x2");
         const Point base = regionPoint(1);
         hs.backend.click(base.x, base.y);
         EXPECT_TRUE(hs.run([&] { showTitleScreen(menu); }));
@@ -407,21 +413,13 @@ TEST(PentagonPlayTest, FromTheMenuAndBackWithF10Changes) {
     {
         // "9", then "a" (ignored) and "3": the message time becomes 16 units.
         HeadlessScreen hs;
-        hs.backend.click(200, 250);
-        for (Point p : {messageTimeBox(0), playerCountBox(2), yesBox(1), yesBox(2)}) hs.backend.click(p.x, p.y);
-        hs.backend.push(Event::f10());
-        hs.backend.key('9');
+        enterThenF10(hs, true, "9");
         EXPECT_TRUE(hs.run([&] { showTitleScreen(menu); }));
         EXPECT_EQ(textAt(hs.canvas(), 4, 23, 22), "WAIT ?   Hit 0 - 9 Key");
     }
     {
         HeadlessScreen hs;
-        hs.backend.click(200, 250);
-        for (Point p : {messageTimeBox(0), playerCountBox(2), yesBox(1), yesBox(2)}) hs.backend.click(p.x, p.y);
-        hs.backend.push(Event::f10());
-        hs.backend.key('9');
-        hs.backend.key('a');
-        hs.backend.key('3');
+        enterThenF10(hs, true, "9a3");
         const Point base = regionPoint(1);
         hs.backend.click(base.x, base.y);
         EXPECT_TRUE(hs.run([&] { showTitleScreen(menu); }));
