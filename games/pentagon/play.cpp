@@ -158,6 +158,7 @@ HumanMoveEnd humanMove(Session& s, int p, const MovementSnapshot& snap) {
         }
         clearMovementPanel();
         drawLabelledBox(kBackBox);
+        printBlanks(53, 2, 27);  // the longer source question would leave its last "?"
         printAt(53, 2, kTextWhite, "どこへ移動しますか ?");
         int target = 0;
         bool back = false;

@@ -1,0 +1,181 @@
+// Whole games played by clicks: a driver reads the screen at every wait, as a person
+// would, and answers the question shown.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <array>
+#include <set>
+#include <vector>
+#include <string>
+
+#include "games/pentagon/screens.h"
+#include "shell/shell.h"
+#include "tests/games/pentagon/pentagon_run.h"
+
+namespace tessaro::pentagon {
+namespace {
+
+// A person at the mouse: an attacker sends soldiers out of every region that has them,
+// hires what the allowance covers and dismisses the surplus; a passive one only ends its
+// phases and dismisses.
+class Person {
+public:
+    explicit Person(std::set<int> attackers) : attackers_(std::move(attackers)) {}
+
+    std::optional<Event> next(const Screen& s) {
+        const Canvas& cv = s.canvas;
+        auto prompt = [&](std::string_view text) { return textAt(cv, 53, 2, 27).starts_with(text); };
+        const int me = std::atoi(textAt(cv, 49, 0, 3).c_str());
+        const std::string phase = textAt(cv, 1, 4, 9) + std::to_string(me) + textAt(cv, 3, 2, 12);
+        if (phase != phase_) {
+            phase_ = phase;
+            tried_.clear();
+            hiringDone_ = false;
+        }
+        if (textAt(cv, 61, 3, 10) == "プレイヤー") return click(kReplayNo);
+        if (prompt("初期拠点")) return click(regionPoint(me == 1 ? 1 : 100));
+        const bool attacker = attackers_.count(me) > 0;
+        if (prompt("どこから移動")) {
+            if (attacker)
+                for (int n = 1; n <= kRegions; ++n)
+                    if (owner(cv, n) == me && soldiers(cv, n) >= 2 && tried_.insert(n).second) {
+                        source_ = n;
+                        return click(regionPoint(n));
+                    }
+            return click(kMoveEnd);
+        }
+        if (prompt("どこへ移動")) return click(regionPoint(target(cv, me)));
+        if (prompt("何人移動")) {
+            const int most = std::atoi(textAt(cv, 61, 4, 3).c_str());
+            return click(keypadKey(std::clamp(most - 1, 0, 9)));
+        }
+        if (prompt("どの領域に雇い")) {
+            if (!attacker || hiringDone_) return click(kHireEnd);
+            return click(regionPoint(hireRegion(cv, me)));
+        }
+        if (prompt("何人の兵を雇い")) {
+            const int allowance = std::atoi(textAt(cv, 44, 23, 3).c_str());
+            if (allowance <= 9) hiringDone_ = true;
+            return click(keypadKey(std::clamp(allowance, 0, 9)));
+        }
+        if (prompt("どの領域から解雇")) {
+            dismissFrom_ = strongest(cv, me);
+            return click(regionPoint(dismissFrom_));
+        }
+        if (prompt("何人の兵を解雇")) {
+            const int surplus = std::atoi(textAt(cv, 63, 4, 3).c_str());
+            return click(keypadKey(std::clamp(std::min(surplus, soldiers(cv, dismissFrom_)), 1, 9)));
+        }
+        return std::nullopt;  // a question this person does not know: the run ends
+    }
+
+private:
+    static Event click(Point p) { return Event::press(p.x, p.y); }
+    static int owner(const Canvas& cv, int n) {
+        const Point p = fillPoint(n);
+        const int c = cv.pixel(p.x, p.y);
+        return c == kGrey ? kNeutral : c / 2;
+    }
+    static int soldiers(const Canvas& cv, int n) {
+        const TextCellPos c = soldierCell(n);
+        return std::atoi(textAt(cv, c.col, c.row, 2).c_str());
+    }
+    static int strongest(const Canvas& cv, int me) {
+        int best = 0;
+        for (int n = 1; n <= kRegions; ++n)
+            if (owner(cv, n) == me && (best == 0 || soldiers(cv, n) > soldiers(cv, best))) best = n;
+        return best;
+    }
+    // Steps from each region to the nearest region that is not `me`'s.
+    static std::array<int, kRegions + 1> distances(const Canvas& cv, int me) {
+        std::array<int, kRegions + 1> d{};
+        std::vector<int> queue;
+        for (int n = 1; n <= kRegions; ++n) {
+            d[n] = owner(cv, n) == me ? -1 : 0;
+            if (d[n] == 0) queue.push_back(n);
+        }
+        for (std::size_t i = 0; i < queue.size(); ++i)
+            for (int k = 0; k < kSlots; ++k)
+                if (const int m = neighbour(queue[i], k); m != 0 && d[m] < 0) {
+                    d[m] = d[queue[i]] + 1;
+                    queue.push_back(m);
+                }
+        return d;
+    }
+    // An enemy neighbour first, then a neutral one, else the neighbour nearest to one.
+    int target(const Canvas& cv, int me) const {
+        const auto d = distances(cv, me);
+        int best = 0, bestScore = 1000;
+        for (int k = 0; k < kSlots; ++k) {
+            const int n = neighbour(source_, k);
+            if (n == 0) continue;
+            const int score = owner(cv, n) != me && owner(cv, n) != kNeutral ? -1 : d[n];
+            if (score < bestScore) best = n, bestScore = score;
+        }
+        return best;
+    }
+    // Hire where the soldiers can fight: next to an enemy, else next to anything foreign.
+    static int hireRegion(const Canvas& cv, int me) {
+        int best = strongest(cv, me), bestScore = 3;
+        for (int n = 1; n <= kRegions; ++n) {
+            if (owner(cv, n) != me) continue;
+            for (int k = 0; k < kSlots; ++k) {
+                const int m = neighbour(n, k);
+                if (m == 0 || owner(cv, m) == me) continue;
+                const int score = owner(cv, m) == kNeutral ? 2 : 1;
+                if (score < bestScore) best = n, bestScore = score;
+            }
+        }
+        return best;
+    }
+
+    std::set<int> attackers_;
+    std::string phase_;
+    std::set<int> tried_;
+    int source_ = 0;
+    int dismissFrom_ = 0;
+    bool hiringDone_ = false;
+};
+
+struct GameResult {
+    bool returned = false;
+    int winner = 0;
+    int turns = 0;
+};
+
+GameResult playByClicks(std::vector<bool> humans, std::set<int> attackers, int seed) {
+    PentagonRun t;
+    t.hs.screen().random.seed(static_cast<std::uint64_t>(seed));
+    t.options(0, humans);
+    Person person(std::move(attackers));
+    int waits = 0;
+    t.hs.backend.setDriver([&](const Screen& s) -> std::optional<Event> {
+        if (++waits > 100000) return std::nullopt;
+        return person.next(s);
+    });
+    GameResult r;
+    r.returned = !t.run();
+    if (const Step* won = t.last(GameStep::Won)) {
+        r.turns = won->game.turn;
+        for (int p = 1; p <= won->game.playerCount; ++p)
+            if (won->game.player(p).regionCount == kRegions) r.winner = p;
+    }
+    t.png("pentagon_whole_game_" + std::to_string(humans.size()) + "_" + std::to_string(seed));
+    return r;
+}
+
+TEST(PentagonWholeGameTest, PeoplePlayToTheEndAndLeave) {
+    const GameResult r = playByClicks({true, true}, {1}, 3);
+    EXPECT_TRUE(r.returned);  // NO on the replay question
+    EXPECT_EQ(r.winner, 1);
+    EXPECT_GT(r.turns, 5);
+}
+
+TEST(PentagonWholeGameTest, APersonAgainstTheComputerPlaysToTheEnd) {
+    const GameResult attack = playByClicks({true, false}, {1}, 4);
+    EXPECT_TRUE(attack.returned);
+    EXPECT_NE(attack.winner, 0);
+}
+
+}  // namespace
+}  // namespace tessaro::pentagon
