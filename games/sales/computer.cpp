@@ -95,8 +95,17 @@ bool farOfficesSafe(const SalesGame& g, int p, Position pick) {
     return true;
 }
 
+// How badly a legal state fits the fallback: 0 unless it is the other's monopoly, 1 for the
+// other's monopoly where a new office would stand, 2 for one where it would be lost at once.
+int fallbackRank(const SalesGame& g, int p, int x, int y) {
+    if (g.board[x][y].code != other(p)) return 0;
+    const Support s = support(g, p, x, y, 1);
+    return s.own < s.other ? 2 : 1;
+}
+
 // The fallback when the selection finds nothing or keeps rejecting: the best-scored state,
-// the first in scan order among equals, or else the legal state with the best trial.
+// the first in scan order among equals, or else the legal state of the best rank with the
+// best trial.
 std::optional<Position> bestScored(SalesGame& g, int p, const Scores& scores) {
     std::optional<int> best;
     int bestValue = 0;
@@ -107,15 +116,19 @@ std::optional<Position> bestScored(SalesGame& g, int p, const Scores& scores) {
                 bestValue = *s;
             }
     if (best) return positionOf(*best);
+    int bestRank = 0;
     for (int x = 0; x < kSize; ++x)
         for (int y = 0; y < kSize; ++y) {
             if (!isLegal(g, p, x, y)) continue;
+            const int rank = fallbackRank(g, p, x, y);
+            if (best && rank > bestRank) continue;
             trialMove(g, p, x, y);
             const Counts n = countStates(g, Layer::Scratch);
             const int v = p == kBluePlayer ? n.blue - n.red : n.red - n.blue;
-            if (!best || v > bestValue) {
+            if (!best || rank < bestRank || v > bestValue) {
                 best = indexOf(x, y);
                 bestValue = v;
+                bestRank = rank;
             }
         }
     if (best) return positionOf(*best);

@@ -201,6 +201,27 @@ TEST(SalesComputer, TrailingFarBehindStillMoves) {
     EXPECT_EQ(*pick, (Position{5, 5}));
     g.board[5][5] = testing::cellFrom("R1");
     EXPECT_FALSE(chooseSalesMove(g, kBluePlayer, rng).has_value()) << "no legal state at all";
+
+    // BLUE's last move with nothing left: the neutral corner is shut in and so excluded, the
+    // rest is RED's. The fallback still keeps out of RED's monopolies, although a new office
+    // at (1,0) would look better on trial (it takes the corner) and yet be lost at once.
+    const testing::Picture wiped{". r R2 r R1 r",   "r R1 r R1 r R1", "R2 r R1 r R1 r",
+                                 "r R1 r R1 r R1", "R1 r R1 r R1 r", "r R1 r R1 r R1"};
+    SalesGame last = gameFrom(wiped, 9, 9);
+    ASSERT_EQ(testing::brokenInvariant(last), "");
+    for (std::uint64_t seed = 0; seed < 20; ++seed) {
+        Random each(seed);
+        EXPECT_EQ(chooseSalesMove(last, kBluePlayer, each), (Position{0, 0})) << seed;
+    }
+    // With the corner RED's too, a state where the office stands beats one where it falls.
+    last.board[0][0] = testing::cellFrom("r");
+    last.board[1][0] = testing::cellFrom("R1");
+    ASSERT_EQ(testing::brokenInvariant(last), "");
+    Random again(2);
+    const auto stand = chooseSalesMove(last, kBluePlayer, again);
+    ASSERT_TRUE(stand.has_value());
+    const Support s = support(last, kBluePlayer, stand->x, stand->y, 1);
+    EXPECT_GE(s.own, s.other) << stand->x << "," << stand->y;
 }
 
 }  // namespace
