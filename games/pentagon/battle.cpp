@@ -6,11 +6,6 @@ namespace tessaro::pentagon {
 
 namespace {
 
-void clearRightPanel() {
-    fillBox(484, 90, 638, 122, kBlack);
-    fillBox(498, 120, 638, 233, kBlack);
-}
-
 void flashMarker(int n) {
     const TextCellPos m = battleMarker(n);
     for (int colour = 1; colour <= 7; ++colour) {

@@ -109,11 +109,6 @@ constexpr LabelledBox kMoveEndBox{{518, 91, 602, 127}, {530, 100}, "移動終了
 constexpr LabelledBox kUndoBox{{518, 156, 602, 182}, {530, 160}, "やり直し"};
 constexpr LabelledBox kBackBox{{484, 96, 620, 122}, {488, 100}, "移動元選択に戻る"};
 
-void clearMovementPanel() {
-    fillBox(484, 90, 638, 122, kBlack);
-    fillBox(498, 120, 638, 233, kBlack);
-}
-
 void undoMoves(Session& s, const MovementSnapshot& snap) {
     PentagonGame& g = s.game;
     std::array<bool, kRegions + 1> repaint{};
@@ -126,12 +121,10 @@ void undoMoves(Session& s, const MovementSnapshot& snap) {
     }
 }
 
-// What a person's click on the source question asks for.
-enum class SourceChoice { EndMoves, Undo, Region };
-
-// The person's movement phase from the source question on (steps 4 to 7); returns when the
-// phase ends, true when the moves were undone and the phase starts again.
+// How one of a person's moves ended: the phase over, the moves undone, or one move made.
 enum class HumanMoveEnd { Done, Undone, Moved };
+
+// A person's move, from the source question to the number of soldiers sent.
 
 HumanMoveEnd humanMove(Session& s, int p, const MovementSnapshot& snap) {
     PentagonGame& g = s.game;
@@ -156,7 +149,7 @@ HumanMoveEnd humanMove(Session& s, int p, const MovementSnapshot& snap) {
             const int n = regionAt(c.x, c.y);
             if (n != 0 && g.region(n).owner == p && g.region(n).soldiers > 0) source = n;
         }
-        clearMovementPanel();
+        fillBox(498, 90, 630, 233, kBlack);
         drawLabelledBox(kBackBox);
         printBlanks(53, 2, 27);  // the longer source question would leave its last "?"
         printAt(53, 2, kTextWhite, "どこへ移動しますか ?");
@@ -174,8 +167,7 @@ HumanMoveEnd humanMove(Session& s, int p, const MovementSnapshot& snap) {
         }
         if (back) continue;
         printBlanks(53, 2, 27);
-        fillBox(484, 90, 638, 122, kBlack);
-        fillBox(498, 120, 638, 233, kBlack);
+        clearRightPanel();
         printItemsAt(61, 4, kTextYellow, {maxMove(g, source, target), "人までです"});
         printAt(53, 2, kTextWhite, "何人移動しますか ?  ");
         for (;;) {

@@ -36,6 +36,11 @@ void wipePanel(int firstRowFrom57) {
     for (int row = 7; row <= 11; ++row) printBlanks(61, row, 19);
 }
 
+void clearRightPanel() {
+    fillBox(484, 90, 638, 122, kBlack);
+    fillBox(498, 120, 638, 233, kBlack);
+}
+
 void drawMap() {
     for (int n = 1; n <= kRegions; ++n) {
         const auto outline = regionOutline(n);

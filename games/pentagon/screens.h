@@ -43,6 +43,9 @@ void printItemsAt(int col, int row, int colour, std::initializer_list<PrintItem>
 // rows 7-11 from 61.
 void wipePanel(int firstRowFrom57 = 3);
 
+// The boxes and questions on the right: (484,90)-(638,122) and (498,120)-(638,233).
+void clearRightPanel();
+
 void drawMap();
 void redrawRegion(const PentagonGame& g, int n);
 void printSoldierCount(const PentagonGame& g, int n);
