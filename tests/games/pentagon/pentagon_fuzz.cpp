@@ -15,21 +15,26 @@ using namespace tessaro::pentagon;
 // thousands of turns with nobody to click.
 struct Abandon {};
 
+// The message is built only for a failure: the checks run after every phase.
+void require(const tessaro::fuzz::Context& ctx, bool ok, const char* what, int who) {
+    if (!ok) ctx.fail(std::string(what) + " (" + std::to_string(who) + ")");
+}
+
 void checkMap(const tessaro::fuzz::Context& ctx, const PentagonGame& g) {
     for (int n = 1; n <= kRegions; ++n) {
         const RegionState& r = g.region(n);
-        ctx.check(r.owner >= 0 && r.owner <= g.playerCount, "region " + std::to_string(n) + " has no valid owner");
-        ctx.check(r.soldiers >= 0, "region " + std::to_string(n) + " has fewer than no soldiers");
-        ctx.check(r.owner == kNeutral || r.soldiers >= 1, "region " + std::to_string(n) + " is held by nobody's soldiers");
+        require(ctx, r.owner >= 0 && r.owner <= g.playerCount, "a region has no valid owner", n);
+        require(ctx, r.soldiers >= 0, "a region has fewer than no soldiers", n);
+        require(ctx, r.owner == kNeutral || r.soldiers >= 1, "a region is held by nobody's soldiers", n);
     }
 }
 
 void checkAfterBattle(const tessaro::fuzz::Context& ctx, const PentagonGame& g) {
     for (int q = 1; q <= g.playerCount; ++q) {
         const PlayerState& pl = g.player(q);
-        ctx.check(pl.regionCount == regionsOf(g, q), "player " + std::to_string(q) + "'s region count is off");
-        ctx.check(pl.soldiersTotal == armySize(g, q), "player " + std::to_string(q) + "'s soldiers total is off");
-        ctx.check(pl.regionCount > 0 || pl.money == 0, "a player with no region kept its money");
+        require(ctx, pl.regionCount == regionsOf(g, q), "a player's region count is off", q);
+        require(ctx, pl.soldiersTotal == armySize(g, q), "a player's soldiers total is off", q);
+        require(ctx, pl.regionCount > 0 || pl.money == 0, "a player with no region kept its money", q);
     }
 }
 
@@ -65,8 +70,9 @@ void play(tessaro::fuzz::Context& ctx) {
             default:
                 break;
             }
-            bool person = false;
-            for (int q = 1; q <= g.playerCount; ++q) person = person || g.player(q).human;
+            bool person = false;  // one still in the game, who will be asked for clicks
+            for (int q = 1; q <= g.playerCount; ++q)
+                person = person || (g.player(q).human && !g.player(q).eliminated && g.player(q).regionCount > 0);
             if (!person && g.turn > 30) throw Abandon{};
         });
         ctx.check(!tessaro::screen().f10Enabled, "F10 still on after the game");
