@@ -361,6 +361,7 @@ TEST(HegemonPlay, StrengthScreenThenRoundsWithoutArmiesLeft) {
     });
     s.then = [](Session& s) {
         s.expect([&s](const Canvas& cv) {
+            s.snapshot("strengths_end");
             EXPECT_EQ(s.count(Moment::AskingArmy), 6) << "no prompt once 秦's armies are used";
             EXPECT_EQ(s.count(Moment::RoundPlayed), 10);
             const HegemonGame& g = s.last(Moment::RoundPlayed);
