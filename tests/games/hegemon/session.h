@@ -13,6 +13,7 @@
 #include "games/hegemon/play.h"
 #include "screen/headless.h"
 #include "shell/shell.h"
+#include "tests/support/click_script.h"
 #include "tests/support/snapshot.h"
 
 namespace tessaro::hegemon::testing {
@@ -55,7 +56,7 @@ inline Session* currentSession = nullptr;
 
 class Session {
 public:
-    using Check = std::function<void(const Canvas&)>;
+    using Check = tessaro::testing::ClickScript::Check;
     using Continuation = std::function<void(Session&)>;
 
     Session() : screen_(backend, GlyphCache::shared()) {
@@ -65,16 +66,7 @@ public:
         currentSession = this;
         backend.setDriver([this](const Screen& s) -> std::optional<Event> {
             for (;;) {
-                while (!steps_.empty() && steps_.front().check) {
-                    Check check = std::move(steps_.front().check);
-                    steps_.pop_front();
-                    check(s.canvas);
-                }
-                if (!steps_.empty()) {
-                    const Point p = steps_.front().click;
-                    steps_.pop_front();
-                    return Event::press(p.x, p.y);
-                }
+                if (auto ev = script_.next(s.canvas)) return ev;
                 if (autoArmies && asking()) return pressAt(*lowestArmy());
                 if (!then) return std::nullopt;
                 // The next part of the script, queued when the game gets there.
@@ -90,12 +82,12 @@ public:
     }
 
     Session& click(Point p) {
-        steps_.push_back({p, {}});
+        script_.click(p);
         return *this;
     }
     Session& click(int x, int y) { return click(Point{x, y}); }
     Session& expect(Check check) {
-        steps_.push_back({{}, std::move(check)});
+        script_.expect(std::move(check));
         return *this;
     }
 
@@ -122,7 +114,7 @@ public:
             showTitleScreen(menu);
         } catch (const ProgramExit&) {
         }
-        EXPECT_TRUE(steps_.empty()) << steps_.size() << " scripted steps were never reached";
+        EXPECT_EQ(script_.left(), 0u) << "scripted steps were never reached";
     }
 
     void observe(const HegemonGame& g, Moment m) {
@@ -181,12 +173,8 @@ public:
     Continuation then;
 
 private:
-    struct Step {
-        Point click;
-        Check check;
-    };
     Screen screen_;
-    std::deque<Step> steps_;
+    tessaro::testing::ClickScript script_;
 };
 
 }  // namespace tessaro::hegemon::testing

@@ -12,6 +12,7 @@
 #include "games/sales/play.h"
 #include "screen/headless.h"
 #include "shell/shell.h"
+#include "tests/support/click_script.h"
 #include "tests/support/snapshot.h"
 
 namespace tessaro::sales::testing {
@@ -32,33 +33,25 @@ struct Seen {
 
 class Session {
 public:
-    using Check = std::function<void(const Canvas&)>;
+    using Check = tessaro::testing::ClickScript::Check;
 
     Session() : screen_(backend, GlyphCache::shared()) {
         backend.attach(&screen_);
         installScreen(&screen_);
         backend.setDriver([this](const Screen& s) -> std::optional<Event> {
             ++waits;
-            while (!steps_.empty() && steps_.front().check) {
-                Check check = std::move(steps_.front().check);
-                steps_.pop_front();
-                check(s.canvas);
-            }
-            if (steps_.empty()) return std::nullopt;
-            const Point p = steps_.front().click;
-            steps_.pop_front();
-            return Event::press(p.x, p.y);
+            return script_.next(s.canvas);
         });
     }
     ~Session() { installScreen(nullptr); }
 
     Session& click(Point p) {
-        steps_.push_back({p, {}});
+        script_.click(p);
         return *this;
     }
     Session& click(int x, int y) { return click(Point{x, y}); }
     Session& expect(Check check) {
-        steps_.push_back({{}, std::move(check)});
+        script_.expect(std::move(check));
         return *this;
     }
     // From the menu to the board: setup, the strengths of the computers, rounds, powers.
@@ -83,7 +76,7 @@ public:
         } catch (const ProgramExit&) {
         }
         current = nullptr;
-        EXPECT_TRUE(steps_.empty()) << steps_.size() << " scripted steps were never reached";
+        EXPECT_EQ(script_.left(), 0u) << "scripted steps were never reached";
     }
 
     void observe(const SalesGame& g, const StepReport& r) {
@@ -106,13 +99,9 @@ public:
     int waits = 0;
 
 private:
-    struct Step {
-        Point click;
-        Check check;
-    };
     static inline Session* current = nullptr;
     Screen screen_;
-    std::deque<Step> steps_;
+    tessaro::testing::ClickScript script_;
 };
 
 }  // namespace tessaro::sales::testing

@@ -13,8 +13,8 @@
 
 #include "games/square/play.h"
 #include "screen/headless.h"
+#include "tests/support/click_script.h"
 #include "tests/support/snapshot.h"
-#include "screen/png.h"
 
 namespace tessaro::square::testing {
 
@@ -43,7 +43,7 @@ public:
 
 class Session {
 public:
-    using Check = std::function<void(const Canvas&)>;
+    using Check = tessaro::testing::ClickScript::Check;
     using Strategy = std::function<std::optional<Point>(Session&)>;
 
     Session() : screen_(backend, GlyphCache::shared()) {
@@ -53,20 +53,11 @@ public:
         currentSession = this;
         backend.setDriver([this](const Screen& s) -> std::optional<Event> {
             ++waits;
-            while (!steps_.empty() && steps_.front().check) {
-                Check check = std::move(steps_.front().check);
-                steps_.pop_front();
-                check(s.canvas);
-            }
-            if (steps_.empty()) {
-                if (!strategy) return std::nullopt;
-                const auto p = strategy(*this);
-                if (!p) return std::nullopt;
-                return Event::press(p->x, p->y);
-            }
-            const Point p = steps_.front().click;
-            steps_.pop_front();
-            return Event::press(p.x, p.y);
+            if (auto ev = script_.next(s.canvas)) return ev;
+            if (!strategy) return std::nullopt;
+            const auto p = strategy(*this);
+            if (!p) return std::nullopt;
+            return Event::press(p->x, p->y);
         });
     }
     ~Session() {
@@ -75,13 +66,13 @@ public:
     }
 
     Session& click(Point p) {
-        steps_.push_back({p, {}});
+        script_.click(p);
         return *this;
     }
     Session& click(int x, int y) { return click(Point{x, y}); }
     // A check of the screen at the wait after the clicks queued so far.
     Session& expect(Check check) {
-        steps_.push_back({{}, std::move(check)});
+        script_.expect(std::move(check));
         return *this;
     }
     // Queues clicks for the next waits ahead of the strategy (used by strategies).
@@ -96,7 +87,7 @@ public:
             showTitleScreen(menu);
         } catch (const ProgramExit&) {
         }
-        EXPECT_TRUE(steps_.empty()) << steps_.size() << " scripted steps were never reached";
+        EXPECT_EQ(script_.left(), 0u) << "scripted steps were never reached";
     }
 
     void observe(const SquareGame& g) {
@@ -120,12 +111,8 @@ public:
     int waits = 0;
 
 private:
-    struct Step {
-        Point click;
-        Check check;
-    };
     Screen screen_;
-    std::deque<Step> steps_;
+    tessaro::testing::ClickScript script_;
 };
 
 }  // namespace tessaro::square::testing
