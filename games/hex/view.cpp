@@ -23,14 +23,19 @@ constexpr std::array<Rect, kCorners + 1> kCornerHits{{
     {33, 90, 64, 126},
 }};
 
+// The flat-topped hexagon of a land, corners from the left one clockwise.
+std::array<Point, 6> hexagon(LandRef l) {
+    const int x = 32 * l.col, y = centreY(l);
+    return {{{x - 5, y}, {x + 6, y - 18}, {x + 27, y - 18}, {x + 38, y}, {x + 27, y + 18}, {x + 6, y + 18}}};
+}
+
 }  // namespace
 
 std::string_view letterText(int letter) { return kLetterTexts[letter]; }
 
 void drawLand(const HexBoard& b, LandRef l) {
-    const int x = 32 * l.col, y = centreY(l);
-    drawPolygon({{x - 5, y}, {x + 6, y - 18}, {x + 27, y - 18}, {x + 38, y}, {x + 27, y + 18}, {x + 6, y + 18}},
-                kWhite, typeColour(b.at(l).type));
+    const std::array<Point, 6> v = hexagon(l);
+    drawPolygon(v, kWhite, typeColour(b.at(l).type));
     printLetter(b, l, kTextWhite);
 }
 
@@ -70,6 +75,14 @@ void drawBaseMark(const HexBoard& b, LandRef l) {
 }
 
 void drawBackToNeutral(const HexBoard& b, LandRef l) {
+    // The outline is not closed any more: the mark boxes cover the pixel where the
+    // upper-left edge crosses their top row, and the next column's hexagons, drawn later,
+    // cover pixels of the right-hand edges. Drawn again, it keeps the fill inside this land.
+    const std::array<Point, 6> v = hexagon(l);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const Point a = v[i], e = v[(i + 1) % v.size()];
+        drawLine(a.x, a.y, e.x, e.y, kWhite);
+    }
     floodFill(32 * l.col + 18, centreY(l), typeColour(b.at(l).type), kWhite);
     printLetter(b, l, kTextWhite);
 }
