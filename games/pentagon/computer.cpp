@@ -1,6 +1,7 @@
 #include "games/pentagon/computer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "screen/numbers.h"
@@ -9,8 +10,9 @@ namespace tessaro::pentagon {
 
 namespace {
 
-// A test passed with probability q: one fresh draw with 10 r > 10 (1 - q).
-bool chance(Random& rnd, double q) { return 10 * rnd.fraction() > 10 * (1 - q); }
+// A test passed with probability q: one fresh draw with 10 r > 10 (1 - q). The bound is
+// rounded to its whole number, or 10 (1 - 0.8) would fall just short of 2.
+bool chance(Random& rnd, double q) { return 10 * rnd.fraction() > std::round(10 * (1 - q)); }
 
 int slotDraw(Random& rnd) { return static_cast<int>(intPart(9 * rnd.fraction())); }
 

@@ -114,6 +114,7 @@ struct Economy {
             const Click c = waitForClick();
             const int n = regionAt(c.x, c.y);
             if (n == 0 || g().region(n).owner != p) continue;
+            printBlanks(53, 2, 27);  // the longer region question would leave its last "?"
             printAt(53, 2, kTextWhite, "何人の兵を解雇しますか ?");
             for (;;) {
                 const Click k = showKeypad();

@@ -161,6 +161,15 @@ TEST(PentagonComputerTest, OutwardDirectionsFollowTheBase) {
         ASSERT_EQ(sends.size(), 1u) << c.base;
         EXPECT_EQ(std::get<1>(sends[0]), target) << "base " << c.base;
     }
+    // 10 r = 2 exactly is no main slot: the side draw picks slot 6 (54) instead of 55.
+    PentagonGame g = position({{46, 1, 2}, {36, 1, 1}, {37, 1, 1}, {47, 1, 1}, {54, 1, 1}, {55, 1, 1}});
+    g.player(1).base = 46;
+    Random rnd;
+    rnd.script({0.5, 0.5, 0.5, 0.5, 0.5, 0.2, 0.0});
+    const auto sends = movesOf(g, 1, rnd);
+    ASSERT_EQ(sends.size(), 1u);
+    EXPECT_EQ(std::get<1>(sends[0]), 54);
+    EXPECT_EQ(rnd.scriptedLeft(), 0u);
 }
 
 TEST(PentagonComputerTest, HiringFavoursWeakNeutralNeighbours) {

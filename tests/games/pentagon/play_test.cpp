@@ -317,7 +317,7 @@ TEST(PentagonPlayTest, IncomeHiringPaymentAndDismissal) {
     EXPECT_EQ(t->text(44, 22, 14), std::string(14, ' '));
     // A keypad click outside its area goes back to the region, with the prompt left as it is.
     t = &st.next([](PentagonRun& r) { r.region(100).region(1).click({505, 150}); });
-    EXPECT_EQ(t->text(53, 2, 24), "何人の兵を解雇しますか ?");
+    EXPECT_EQ(t->text(53, 2, 27), "何人の兵を解雇しますか ?   ");  // nothing left of the longer one
     t = &st.next([](PentagonRun& r) { r.region(1).digit(9); });
     const Step* economy = t->last(GameStep::Economy);
     ASSERT_NE(economy, nullptr);
