@@ -16,6 +16,7 @@
 #include "games/hex/view.h"
 #include "screen/headless.h"
 #include "shell/shell.h"
+#include "tests/support/click_script.h"
 #include "tests/support/snapshot.h"
 
 namespace tessaro::hex::testing {
@@ -76,7 +77,7 @@ public:
 
 class Session {
 public:
-    using Check = std::function<void(const Canvas&)>;
+    using Check = tessaro::testing::ClickScript::Check;
     using Strategy = std::function<std::optional<Point>(Session&, const Canvas&)>;
 
     Session() : screen_(backend, GlyphCache::shared()) {
@@ -87,20 +88,11 @@ public:
         runFrequencies() = {};
         backend.setDriver([this](const Screen& s) -> std::optional<Event> {
             ++waits;
-            while (!steps_.empty() && steps_.front().check) {
-                Check check = std::move(steps_.front().check);
-                steps_.pop_front();
-                check(s.canvas);
-            }
-            if (steps_.empty()) {
-                if (!strategy || ++strategyClicks > maxStrategyClicks) return std::nullopt;
-                const auto p = strategy(*this, s.canvas);
-                if (!p) return std::nullopt;
-                return Event::press(p->x, p->y);
-            }
-            const Point p = steps_.front().click;
-            steps_.pop_front();
-            return Event::press(p.x, p.y);
+            if (auto ev = script_.next(s.canvas)) return ev;
+            if (!strategy || ++strategyClicks > maxStrategyClicks) return std::nullopt;
+            const auto p = strategy(*this, s.canvas);
+            if (!p) return std::nullopt;
+            return Event::press(p->x, p->y);
         });
     }
     ~Session() {
@@ -110,14 +102,14 @@ public:
     }
 
     Session& click(Point p) {
-        steps_.push_back({p, {}});
+        script_.click(p);
         return *this;
     }
     Session& click(int x, int y) { return click(Point{x, y}); }
     // Queues clicks ahead of everything else (used by strategies).
     void clickNext(int x, int y) { backend.click(x, y); }
     Session& expect(Check check) {
-        steps_.push_back({{}, std::move(check)});
+        script_.expect(std::move(check));
         return *this;
     }
 
@@ -137,7 +129,7 @@ public:
             showTitleScreen(menu);
         } catch (const ProgramExit&) {
         }
-        EXPECT_TRUE(steps_.empty()) << steps_.size() << " scripted steps were never reached";
+        EXPECT_EQ(script_.left(), 0u) << "scripted steps were never reached";
     }
 
     void observe(const HexGame& g, Step s) {
@@ -167,12 +159,8 @@ public:
     int lastBuyer = 0;  // who made the last purchase
 
 private:
-    struct StepEntry {
-        Point click;
-        Check check;
-    };
     Screen screen_;
-    std::deque<StepEntry> steps_;
+    tessaro::testing::ClickScript script_;
 };
 
 // People who take the first free corner and buy the first land they can, in scan order,
