@@ -60,7 +60,9 @@ def resized_window(binary):
             t.wait_for(lambda s: s.pixel(ox + int(75 * scale), oy + int(200 * scale)) == GREY,
                        what="the canvas at scale %s" % scale)
             t.click(int(ox + 450 * scale), int(oy + 354 * scale))
-            check(t.wait_exit() == 0, "the exit box at scale %s did not end the program" % scale)
+            rc = t.wait_exit()
+            check(rc == 0, "the exit box at scale %s ended the program with status %s: %s"
+                  % (scale, rc, t.proc.stderr.read().decode()))
 
 
 def missing_display(binary):
