@@ -76,6 +76,24 @@ void printResult(int col, int row, Result result) {
     printText({"  勝利"});
 }
 
+bool askYesNo(const LabelledBox& yes, const LabelledBox& no) {
+    drawLabelledBox(yes);
+    drawLabelledBox(no);
+    return *waitForHit([&](int x, int y) -> std::optional<bool> {
+        if (yes.box.strictlyContains(x, y)) return true;
+        if (no.box.strictlyContains(x, y)) return false;
+        return std::nullopt;
+    });
+}
+
+bool askYesNoQuestion(int x, std::string_view question) {
+    static constexpr LabelledBox kYes{{230, 201, 298, 231}, {240, 207}, "ＹＥＳ"};
+    static constexpr LabelledBox kNo{{380, 192, 464, 240}, {390, 198}, "ＮＯ", 2, 2};
+    drawText(x, 162, question, 1, 1, kWhite);
+    drawText(260, 260, "Click Left Button", 1, 1, kYellow);
+    return askYesNo(kYes, kNo);
+}
+
 Replay askReplay() {
     static constexpr LabelledBox kBoxes[] = {
         {{450, 209, 522, 241}, {462, 216}, "ＹＥＳ"},

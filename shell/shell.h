@@ -85,6 +85,12 @@ Result resultOf(int blueCount, int redCount);
 // "引き分け", or the winner's label followed by "  勝利".
 void printResult(int col, int row, Result result);
 
+// Draws the two boxes and waits for a click strictly inside one of them: true for `yes`.
+bool askYesNo(const LabelledBox& yes, const LabelledBox& no);
+// The YES/NO question of Square War's handicap and Hex War's optional rules: the question
+// at (x,162) in white, a small "ＹＥＳ" box, a large "ＮＯ" box and "Click Left Button".
+bool askYesNoQuestion(int x, std::string_view question);
+
 // The replay question's answer, for the games' end screens.
 enum class Replay { Yes, No };
 // The replay question on the right-hand panel, as Square War and Triangle War ask it:

@@ -12,8 +12,6 @@ namespace tessaro::hex {
 
 namespace {
 
-constexpr LabelledBox kOptionalYes{{230, 201, 298, 231}, {240, 207}, "ＹＥＳ"};
-constexpr LabelledBox kOptionalNo{{380, 192, 464, 240}, {390, 198}, "ＮＯ", 2, 2};
 
 constexpr std::array<LabelledBox, 5> kChangeBoxes{{
     {{240, 210, 356, 240}, {266, 216}, "勝利条件"},
@@ -58,17 +56,7 @@ int choosePlayers() {
     return players;
 }
 
-bool askOptionalRules() {
-    drawText(184, 162, "オプショナルルールを使用しますか ?", 1, 1, kWhite);
-    drawLabelledBox(kOptionalYes);
-    drawLabelledBox(kOptionalNo);
-    drawText(260, 260, "Click Left Button", 1, 1, kYellow);
-    return *waitForHit([](int x, int y) -> std::optional<bool> {
-        if (kOptionalYes.box.strictlyContains(x, y)) return true;
-        if (kOptionalNo.box.strictlyContains(x, y)) return false;
-        return std::nullopt;
-    });
-}
+bool askOptionalRules() { return askYesNoQuestion(184, "オプショナルルールを使用しますか ?"); }
 
 Change chooseChange(int victory, const EventFrequencies& f) {
     fillBox(10, 162, 635, 430, kBlack);

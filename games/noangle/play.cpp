@@ -108,13 +108,8 @@ void choosePlayers(GameState& game) {
     if (game.setup == PlayerSetup::ComputerComputer) return;
     fillBox(150, 90, 600, 384, kBlack);
     drawText(256, 120, "着手可能個所の表示", 1, 1, kYellow);
-    drawLabelledBox(kLegalOn);
-    drawLabelledBox(kLegalOff);
     drawText(256, 264, "Click Left Button", 1, 1, kYellow);
-    enum Answer { None, On, Off };
-    game.showLegal = On == waitForHit([](int x, int y) {
-        return kLegalOn.box.strictlyContains(x, y) ? On : kLegalOff.box.strictlyContains(x, y) ? Off : None;
-    });
+    game.showLegal = askYesNo(kLegalOn, kLegalOff);
 }
 
 void drawBoardScreen(const Board& board) {

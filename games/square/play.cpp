@@ -17,8 +17,6 @@ using namespace square;
 constexpr int kGridLeft = 34, kGridTop = 57, kSquareWidth = 64, kSquareHeight = 72;
 constexpr int kGridRight = kGridLeft + kSize * kSquareWidth, kGridBottom = kGridTop + kSize * kSquareHeight;
 
-constexpr LabelledBox kHandicapYes{{230, 201, 298, 231}, {240, 207}, "ＹＥＳ"};
-constexpr LabelledBox kHandicapNo{{380, 192, 464, 240}, {390, 198}, "ＮＯ", 2, 2};
 constexpr LabelledBox kTakeBack{{430, 176, 602, 202}, {490, 180}, "１手戻る"};
 constexpr LabelledBox kPlusTen{{410, 150, 480, 200}, {421, 157}, "+10", 2, 2};
 constexpr LabelledBox kBack{{410, 250, 480, 290}, {429, 261}, "戻る"};
@@ -38,15 +36,7 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 bool askHandicap() {
     fillBox(140, 80, 600, 400, kBlack);
-    drawText(254, 162, "ハンデはつけますか ?", 1, 1, kWhite);
-    drawLabelledBox(kHandicapYes);
-    drawLabelledBox(kHandicapNo);
-    drawText(260, 260, "Click Left Button", 1, 1, kYellow);
-    return *waitForHit([](int x, int y) -> std::optional<bool> {
-        if (kHandicapNo.box.strictlyContains(x, y)) return false;
-        if (kHandicapYes.box.strictlyContains(x, y)) return true;
-        return std::nullopt;
-    });
+    return askYesNoQuestion(254, "ハンデはつけますか ?");
 }
 
 // The value a click on the handicap screen picks, or 0 outside it. The gap between the

@@ -196,3 +196,26 @@ TEST(SharedScreens, ReplayQuestion) {
 
 }  // namespace
 }  // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+TEST(SharedScreens, YesNoQuestion) {
+    struct Case { int x, y; std::optional<bool> answer; };
+    const Case cases[] = {
+        {231, 202, true}, {297, 230, true}, {230, 215, std::nullopt}, {264, 231, std::nullopt},
+        {381, 193, false}, {463, 239, false}, {464, 215, std::nullopt}, {320, 215, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        HeadlessScreen hs;
+        hs.backend.click(c.x, c.y);
+        std::optional<bool> answer;
+        hs.run([&] { answer = askYesNoQuestion(254, "ハンデはつけますか ?"); });
+        EXPECT_EQ(answer, c.answer) << c.x << "," << c.y;
+        EXPECT_EQ(hs.canvas().pixel(380, 192), kWhite);
+        EXPECT_TRUE(hasInk(hs.canvas(), 254, 162, 420, 179, kWhite));
+    }
+}
+
+}  // namespace
+}  // namespace tessaro
