@@ -81,9 +81,20 @@ class Tessaro:
         self.started = time.monotonic()
         self.proc = subprocess.Popen([self.binary], env=self.env, stderr=subprocess.PIPE)
         if self.wait_title:
-            self.wait_for(lambda s: s.pixel(70, 174) == (255, 255, 255) and s.pixel(100, 200) != (0, 0, 0),
-                          what="the title screen")
+            self.wait_title_screen()
         return self
+
+    def wait_title_screen(self, what="the title screen"):
+        """Waits until the title menu shows: the first box's corner and its label."""
+        return self.wait_for(lambda s: s.pixel(70, 174) == (255, 255, 255) and s.pixel(100, 200) != (0, 0, 0),
+                             what=what)
+
+    def close_and_expect_exit(self):
+        """Closes the window as a window manager would; the program must end with status 0."""
+        self.close_window()
+        rc = self.wait_exit()
+        if rc != 0:
+            raise AssertionError("closing the window ended the program with status %s" % rc)
 
     def __exit__(self, *exc):
         if self.proc and self.proc.poll() is None:

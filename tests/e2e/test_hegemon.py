@@ -41,10 +41,8 @@ def game(binary):
         check(any(shot.pixel(x, y) == YELLOW for x in range(286, 606) for y in range(0, 36)), "no winner line")
         check(any(shot.pixel(x, y) == WHITE for x in range(60, 284) for y in range(392, 428)), "no REPLAY ?")
         t.click(540, 409)
-        t.wait_for(lambda s: s.pixel(70, 174) == WHITE and s.pixel(100, 200) != BLACK,
-                   what="the title screen again")
-        t.close_window()
-        check(t.wait_exit() == 0, "closing the window did not end the program with status 0")
+        t.wait_title_screen("the title screen again")
+        t.close_and_expect_exit()
 
 
 main(game)

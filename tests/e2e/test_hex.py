@@ -109,9 +109,8 @@ def game(binary):
         check(any_pixel(shot, 460, 85, 580, 103, GREEN), "no ＲＥＰＬＡＹ ？")
         check(any_pixel(shot, 440, 18, 540, 36, WHITE), "no ＧＡＭＥ終了")
         t.click(577, 132)  # NO
-        t.wait_for(lambda s: s.pixel(70, 174) == WHITE and s.pixel(100, 200) != BLACK, what="the title screen again")
-        t.close_window()
-        check(t.wait_exit() == 0, "closing the window did not end the program with status 0")
+        t.wait_title_screen("the title screen again")
+        t.close_and_expect_exit()
 
 
 main(game)

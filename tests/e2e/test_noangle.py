@@ -72,8 +72,7 @@ def play(binary):
         t.click(500, 330)                      # take back RED's move and BLUE's before it
         expect_stones(t, {(3, 5): BLUE, (4, 5): BLUE, (3, 6): BLACK, (5, 3): BLACK, (5, 4): RED},
                       "the board of turn 2")
-        t.close_window()
-        check(t.wait_exit() == 0, "closing the window during a game did not end the program cleanly")
+        t.close_and_expect_exit()  # in the middle of a game
 
 
 main(play)

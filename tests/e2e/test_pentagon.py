@@ -73,8 +73,7 @@ def play(binary):
                           timeout=30, what="player 1's hiring question")
         shot.save_png(os.path.join(output_dir(), "e2e_pentagon_hire.png"))
         check(shot.pixel(*fill(1)) == DARK_BLUE, "player 1 lost its base")
-        t.close_window()
-        check(t.wait_exit() == 0, "closing the window did not end the program with status 0")
+        t.close_and_expect_exit()
 
 
 main(play)

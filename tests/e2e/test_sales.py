@@ -74,10 +74,8 @@ def game(binary):
         check(not any(shot.pixel(x, y) == YELLOW for x in range(440, 630) for y in range(206, 224)),
               "the click prompt is still there at the end")
         t.click(520, 356)
-        t.wait_for(lambda s: s.pixel(70, 174) == WHITE and s.pixel(100, 200) != BLACK,
-                   what="the title screen again")
-        t.close_window()
-        check(t.wait_exit() == 0, "closing the window did not end the program with status 0")
+        t.wait_title_screen("the title screen again")
+        t.close_and_expect_exit()
 
 
 main(game)

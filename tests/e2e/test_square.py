@@ -61,10 +61,8 @@ def game(binary):
         check(any(shot.pixel(x, y) == WHITE for x in range(440, 540) for y in range(54, 72)),
               "no ＧＡＭＥ終了")
         t.click(577, 225)
-        t.wait_for(lambda s: s.pixel(70, 174) == WHITE and s.pixel(100, 200) != BLACK,
-                   what="the title screen again")
-        t.close_window()
-        check(t.wait_exit() == 0, "closing the window did not end the program with status 0")
+        t.wait_title_screen("the title screen again")
+        t.close_and_expect_exit()
 
 
 main(game)

@@ -45,8 +45,7 @@ def repaint(binary):
 
 def close_window(binary):
     with Tessaro(binary) as t:
-        t.close_window()
-        check(t.wait_exit() == 0, "closing the window did not end the program with status 0")
+        t.close_and_expect_exit()
 
 
 def resized_window(binary):

@@ -65,10 +65,8 @@ def play(binary):
         check(any(shot.pixel(x, y) == CYAN for x in range(440, 504) for y in range(108, 126)),
               "no BLUE winner line")
         t.click(577, 225)  # NO
-        t.wait_for(lambda s: s.pixel(70, 174) == WHITE and s.pixel(100, 200) != BLACK,
-                   what="the title screen again")
-        t.close_window()
-        check(t.wait_exit() == 0, "closing the window did not end the program with status 0")
+        t.wait_title_screen("the title screen again")
+        t.close_and_expect_exit()
 
 
 main(play)
