@@ -113,7 +113,8 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
     if (!impl_->renderer) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
-    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+    // 0x00RRGGBB as compose writes it: the top byte is ignored, so no pass sets alpha.
+    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                        kCanvasWidth, kCanvasHeight);
     if (!impl_->texture) throw DisplayError(std::string("cannot make the canvas: ") + SDL_GetError());
     impl_->fitScale();
@@ -135,7 +136,6 @@ void SdlBackend::beep() {
 
 void SdlBackend::present(const Canvas& canvas) {
     compose(canvas, impl_->glyphs, impl_->frame.data());
-    for (auto& p : impl_->frame) p |= 0xFF000000u;
     impl_->show();
 }
 
