@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "screen/headless.h"
-#include "shell/shell.h"
+#include "app/title.h"
 
 namespace tessaro {
 namespace {

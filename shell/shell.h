@@ -1,6 +1,6 @@
 #pragma once
 // The conventions every game follows: the click handler, the wait for a click, the look
-// of a click box, hit tests, the who-plays-first selector and the title screen.
+// of a click box, hit tests, the who-plays-first selector and the replay question.
 #include <array>
 #include <span>
 #include <string_view>
@@ -96,22 +96,5 @@ enum class Replay { Yes, No };
 // The replay question on the right-hand panel, as Square War and Triangle War ask it:
 // "ＲＥＰＬＡＹ ？" above a YES and a NO box, taking clicks with 214 <= y <= 236.
 Replay askReplay();
-
-// The menu: entry i is menu choice i + 1 (1 Hex War ... 7 Central Plain Hegemon); an empty
-// entry is a game not built yet, whose box does nothing.
-struct MenuGame {
-    void (*play)() = nullptr;
-    void (*f10Handler)() = nullptr;  // bound and enabled before the game starts
-};
-using Menu = std::array<MenuGame, 7>;
-
-void drawTitleScreen();
-// The menu choice a click at (x,y) selects: 1-7, 8 for the exit box, 0 for nothing.
-int menuHit(int x, int y);
-// The title screen loop: returns only by ProgramExit.
-[[noreturn]] void showTitleScreen(const Menu& menu);
-
-// Start-up: seed the generator from the clock's seconds, then the title screen.
-[[noreturn]] void runShell(const Menu& menu);
 
 }  // namespace tessaro

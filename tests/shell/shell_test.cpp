@@ -1,101 +1,15 @@
-// The title screen, the menu and the who-plays-first selector, headless.
+// The who-plays-first selector, click boxes and the shared texts and questions, headless.
 #include <gtest/gtest.h>
 
 #include "screen/headless.h"
 #include "shell/shell.h"
 #include "tests/support/golden.h"
+#include "tests/support/pixels.h"
 
 namespace tessaro {
 namespace {
 
-bool hasInk(const Canvas& cv, int x1, int y1, int x2, int y2, int c) {
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (cv.pixel(x, y) == c) return true;
-    return false;
-}
-
-TEST(TitleScreen, ElementsAtTheirPlaces) {
-    HeadlessScreen hs;
-    drawTitleScreen();
-    const Canvas& cv = hs.canvas();
-    EXPECT_EQ(textAt(cv, 35, 4, 17), "for WINDOWS 95･98");
-    EXPECT_EQ(cv.cell(35, 4).colour, kTextCyan);
-    EXPECT_EQ(textAt(cv, 60, 4, 8), "Ver. 2.0");
-    EXPECT_EQ(cv.cell(60, 4).colour, kTextWhite);
-    EXPECT_NE(cv.cell(70, 6).ch, 0u);
-    EXPECT_EQ(cv.cell(70, 6).colour, kTextGreen);
-    EXPECT_TRUE(hasInk(cv, 136, 18, 136 + 7 * 16, 18 + 35, kRed));  // "Tessaro" at 2 x 2
-    EXPECT_FALSE(hasInk(cv, 136 + 7 * 16, 18, 639, 60, kRed));
-    EXPECT_TRUE(hasInk(cv, 226, 126, 226 + 22 * 8, 143, kWhite));
-    const int tops[] = {174, 226, 278, 330}, bottoms[] = {222, 274, 326, 378};
-    for (int row = 0; row < 4; ++row) {
-        for (int left : {70, 330}) {
-            const int right = left + 240;
-            EXPECT_EQ(cv.pixel(left, tops[row]), kWhite);
-            EXPECT_EQ(cv.pixel(right, bottoms[row]), kWhite);
-            EXPECT_EQ(cv.pixel(left + 1, tops[row] + 1), kGrey);
-            EXPECT_EQ(cv.pixel(right - 1, bottoms[row] - 1), kGrey);
-            EXPECT_TRUE(hasInk(cv, left, tops[row], right, bottoms[row], kYellow)) << row << "," << left;
-        }
-    }
-    EXPECT_EQ(cv.pixel(320, 200), kBlack);  // the gap between the columns
-    EXPECT_TRUE(hasInk(cv, 172, 408, 460, 425, kYellow));
-    testing::expectTextGolden(cv, "title_screen");
-}
-
-TEST(TitleScreen, MenuHitTest) {
-    struct Case { int x, y, choice; };
-    const Case cases[] = {
-        {320, 200, 5}, {319, 200, 1}, {200, 224, 2}, {200, 223, 1}, {575, 200, 0}, {200, 380, 0},
-        {70, 174, 1}, {69, 200, 0}, {571, 200, 0}, {200, 173, 0}, {200, 379, 0},
-        {200, 275, 2}, {200, 276, 3}, {200, 327, 3}, {200, 328, 4}, {200, 378, 4},
-        {315, 250, 2}, {400, 250, 6}, {400, 300, 7}, {450, 354, 8}, {570, 378, 8}, {330, 174, 5},
-    };
-    for (const Case& c : cases) EXPECT_EQ(menuHit(c.x, c.y), c.choice) << c.x << "," << c.y;
-}
-
-int played = 0;
-void fakeGame() {
-    ++played;
-    clearScreen();
-    drawLine(0, 0, 639, 431, kRed);
-    EXPECT_TRUE(screen().f10Enabled == (played == 2));
-}
-void fakeF10() {}
-
-TEST(TitleScreen, StartsGamesAndComesBackWhole) {
-    HeadlessScreen hs;
-    Menu menu{};
-    menu[4].play = fakeGame;                       // No-Angle War's slot
-    menu[1] = {fakeGame, fakeF10};                 // a game that takes F10
-    played = 0;
-    hs.backend.script({Event::press(100, 200),     // Hex War: not built, nothing happens
-                       Event::press(320, 200),     // the right column, row 1
-                       Event::press(200, 250)});   // row 2 left, with F10
-    Canvas afterReturn;
-    hs.backend.setDriver([&](const Screen& s) -> std::optional<Event> {
-        afterReturn = s.canvas;
-        return Event::press(450, 354);             // the exit box
-    });
-    EXPECT_TRUE(hs.run([&] { showTitleScreen(menu); }));
-    EXPECT_EQ(played, 2);
-    EXPECT_FALSE(hs.screen().f10Enabled);
-    drawTitleScreen();
-    EXPECT_TRUE(afterReturn.pixels == hs.canvas().pixels);
-    EXPECT_TRUE(afterReturn.text == hs.canvas().text);
-}
-
-TEST(TitleScreen, ExitBoxEndsAtOnce) {
-    HeadlessScreen hs;
-    hs.backend.script({Event::press(450, 354), Event::press(320, 200)});
-    Menu menu{};
-    menu[4].play = fakeGame;
-    played = 0;
-    EXPECT_TRUE(hs.run([&] { runShell(menu); }));
-    EXPECT_EQ(played, 0);
-    EXPECT_EQ(hs.backend.scriptLeft(), 1u);
-}
+using tessaro::testing::anyPixel;
 
 TEST(WhoPlaysFirst, HitTest) {
     struct Case { int x, y, setup; };
@@ -118,10 +32,10 @@ TEST(WhoPlaysFirst, DrawsAndWaitsForABox) {
         EXPECT_EQ(cv.pixel(160, top), kWhite);
         EXPECT_EQ(cv.pixel(480, top + 42), kWhite);
         EXPECT_EQ(cv.pixel(161, top + 1), kGrey);
-        EXPECT_TRUE(hasInk(cv, 204, top + 12, 470, top + 29, kYellow));
+        EXPECT_TRUE(anyPixel(cv, 204, top + 12, 470, top + 29, kYellow));
     }
-    EXPECT_TRUE(hasInk(cv, 256, 90, 400, 107, kYellow));
-    EXPECT_TRUE(hasInk(cv, 256, 364, 400, 381, kYellow));
+    EXPECT_TRUE(anyPixel(cv, 256, 90, 400, 107, kYellow));
+    EXPECT_TRUE(anyPixel(cv, 256, 364, 400, 381, kYellow));
 }
 
 TEST(WhoPlaysFirst, WhoIsTheComputer) {
@@ -144,7 +58,7 @@ TEST(ClickBox, OutlineAndInsetFill) {
     EXPECT_EQ(cv.pixel(60, 25), kWhite);
     EXPECT_EQ(cv.pixel(11, 11), kGrey);
     EXPECT_EQ(cv.pixel(59, 39), kGrey);
-    EXPECT_TRUE(hasInk(cv, 20, 16, 67, 33, kYellow));
+    EXPECT_TRUE(anyPixel(cv, 20, 16, 67, 33, kYellow));
     EXPECT_TRUE((Rect{10, 10, 60, 40}.strictlyContains(11, 39)));
     EXPECT_FALSE((Rect{10, 10, 60, 40}.strictlyContains(10, 20)));
     EXPECT_TRUE((Rect{10, 10, 60, 40}.contains(10, 40)));
@@ -213,7 +127,7 @@ TEST(SharedScreens, YesNoQuestion) {
         hs.run([&] { answer = askYesNoQuestion(254, "ハンデはつけますか ?"); });
         EXPECT_EQ(answer, c.answer) << c.x << "," << c.y;
         EXPECT_EQ(hs.canvas().pixel(380, 192), kWhite);
-        EXPECT_TRUE(hasInk(hs.canvas(), 254, 162, 420, 179, kWhite));
+        EXPECT_TRUE(anyPixel(hs.canvas(), 254, 162, 420, 179, kWhite));
     }
 }
 

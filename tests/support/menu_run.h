@@ -3,6 +3,7 @@
 // screen as it stood at the first wait after the clicks ran out.
 #include <memory>
 
+#include "app/title.h"
 #include "screen/headless.h"
 #include "shell/shell.h"
 

@@ -4,9 +4,12 @@
 
 #include "tests/games/hegemon/session.h"
 #include "tests/support/golden.h"
+#include "tests/support/pixels.h"
 
 namespace tessaro::hegemon {
 namespace {
+
+using tessaro::testing::anyPixel;
 
 using testing::armyAt;
 using testing::kMenuHegemon;
@@ -20,13 +23,6 @@ void expectText(const Canvas& cv, int col, int row, const std::string& text, int
     const int len = static_cast<int>(decodeUtf8(text).size()) * 2;
     EXPECT_EQ(textAt(cv, col, row, len).substr(0, text.size()), text) << "at (" << col << "," << row << ")";
     EXPECT_EQ(cv.cell(col, row).colour, colour) << "colour at (" << col << "," << row << ")";
-}
-
-bool anyPixel(const Canvas& cv, Rect r, int colour) {
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x)
-            if (cv.pixel(x, y) == colour) return true;
-    return false;
 }
 
 // A state's fill, away from its name.

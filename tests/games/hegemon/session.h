@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/title.h"
 #include "games/hegemon/play.h"
 #include "screen/headless.h"
 #include "shell/shell.h"

@@ -12,14 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "app/title.h"
 #include "games/hex/play.h"
 #include "games/hex/view.h"
 #include "screen/headless.h"
 #include "shell/shell.h"
 #include "tests/support/click_script.h"
+#include "tests/support/pixels.h"
 #include "tests/support/snapshot.h"
 
 namespace tessaro::hex::testing {
+
+using tessaro::testing::anyPixel;
 
 // Where a person clicks the targets.
 constexpr Point kMenuHexWar{190, 200};
@@ -36,13 +40,6 @@ inline Point cornerAt(int k) {
 inline Point landPoint(LandRef l) { return {32 * l.col + 16, centreY(l)}; }
 constexpr Point kNoPurchaseAt{520, 135};
 constexpr Point kReplayYesAt{486, 132}, kReplayNoAt{577, 132};
-
-inline bool anyPixel(const Canvas& cv, Rect r, int colour) {
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x)
-            if (cv.pixel(x, y) == colour) return true;
-    return false;
-}
 
 inline void expectText(const Canvas& cv, int col, int row, const std::string& text, int colour) {
     const std::string got = textAt(cv, col, row, static_cast<int>(decodeUtf8(text).size()) * 2);

@@ -6,14 +6,18 @@
 #include <deque>
 #include <filesystem>
 
+#include "app/title.h"
 #include "games/noangle/play.h"
 #include "screen/headless.h"
-#include "tests/support/snapshot.h"
 #include "screen/png.h"
 #include "tests/games/noangle/boards.h"
+#include "tests/support/pixels.h"
+#include "tests/support/snapshot.h"
 
 namespace tessaro::noangle {
 namespace {
+
+using tessaro::testing::anyPixel;
 
 using Step = GameState::Step;
 
@@ -91,12 +95,6 @@ private:
 // Where to click for a cell, and a pixel inside its stone but clear of its "※" mark.
 Event clickCell(Cell cell) { return Event::press(32 * cell.col + 56, 36 * cell.row + 63); }
 std::uint8_t stonePixel(const Canvas& cv, int row, int col) { return cv.pixel(32 * col + 45, 36 * row + 63); }
-bool anyPixel(const Canvas& cv, int x1, int y1, int x2, int y2, int colour) {
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            if (cv.pixel(x, y) == colour) return true;
-    return false;
-}
 bool markShown(const Canvas& cv, int row, int col) {
     return anyPixel(cv, 32 * col + 49, 36 * row + 54, 32 * col + 65, 36 * row + 72, kGreen);
 }

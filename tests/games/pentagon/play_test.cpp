@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/title.h"
 #include "games/pentagon/screens.h"
 #include "shell/shell.h"
 #include "tests/games/pentagon/pentagon_run.h"

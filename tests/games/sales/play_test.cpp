@@ -5,9 +5,12 @@
 #include "tests/games/sales/boards.h"
 #include "tests/games/sales/session.h"
 #include "tests/support/golden.h"
+#include "tests/support/pixels.h"
 
 namespace tessaro::sales {
 namespace {
+
+using tessaro::testing::anyPixel;
 
 using testing::Session;
 using testing::stateAt;
@@ -16,13 +19,6 @@ void expectText(const Canvas& cv, int col, int row, const std::string& text, int
     const std::string got = textAt(cv, col, row, static_cast<int>(decodeUtf8(text).size()) * 2);
     EXPECT_EQ(got.substr(0, text.size()), text) << "at (" << col << "," << row << ")";
     EXPECT_EQ(cv.cell(col, row).colour, colour) << "colour of \"" << text << "\" at (" << col << "," << row << ")";
-}
-
-bool anyPixel(const Canvas& cv, Rect r, int colour) {
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x)
-            if (cv.pixel(x, y) == colour) return true;
-    return false;
 }
 
 // What a state shows: the colour at its centre and at the corner of a size-3 office.

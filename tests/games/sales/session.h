@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/title.h"
 #include "games/sales/play.h"
 #include "screen/headless.h"
 #include "shell/shell.h"

@@ -4,9 +4,12 @@
 
 #include "tests/games/square/positions.h"
 #include "tests/games/square/session.h"
+#include "tests/support/pixels.h"
 
 namespace tessaro::square {
 namespace {
+
+using tessaro::testing::anyPixel;
 
 using testing::Session;
 using testing::digitAt;
@@ -25,13 +28,6 @@ void expectCell(const Canvas& cv, int col, int row, const Cell& want) {
     const std::string got = textAt(cv, col, row, len);
     EXPECT_EQ(got.substr(0, want.text.size()), want.text) << "at (" << col << "," << row << ")";
     EXPECT_EQ(cv.cell(col, row).colour, want.colour) << "colour at (" << col << "," << row << ")";
-}
-
-bool anyPixel(const Canvas& cv, Rect r, int colour) {
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x)
-            if (cv.pixel(x, y) == colour) return true;
-    return false;
 }
 
 // The fill of square (r, c), in the holder's colour.

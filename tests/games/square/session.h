@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/title.h"
 #include "games/square/play.h"
 #include "screen/headless.h"
 #include "tests/support/click_script.h"

@@ -3,12 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/title.h"
 #include "games/triangle/layout.h"
 #include "games/triangle/play.h"
 #include "screen/headless.h"
-#include "tests/support/snapshot.h"
 #include "screen/png.h"
 #include "shell/shell.h"
+#include "tests/support/snapshot.h"
 
 namespace tessaro::triangle {
 namespace {

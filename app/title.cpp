@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "shell/shell.h"
+#include "app/title.h"
 
 namespace tessaro {
 
@@ -54,6 +54,18 @@ int menuHit(int x, int y) {
     return (x < 320 ? 1 : 5) + row;
 }
 
+void playMenuChoice(const Menu& menu, int choice) {
+    if (choice < 1 || choice > static_cast<int>(menu.size())) return;
+    const MenuGame& game = menu[choice - 1];
+    if (!game.play) return;
+    if (game.f10Handler) {
+        setF10Handler(game.f10Handler);
+        enableF10();
+    }
+    game.play();
+    disableF10();
+}
+
 void showTitleScreen(const Menu& menu) {
     for (;;) {
         drawTitleScreen();
@@ -62,22 +74,17 @@ void showTitleScreen(const Menu& menu) {
             const Click c = waitForClick();
             choice = menuHit(c.x, c.y);
             if (choice == kExitChoice) throw ProgramExit{};
-            if (choice != 0 && !menu[choice - 1].play) choice = 0;  // not built yet
+            if (choice != 0 && !menu[choice - 1].play) choice = 0;
         }
-        const MenuGame& game = menu[choice - 1];
-        if (game.f10Handler) {
-            setF10Handler(game.f10Handler);
-            enableF10();
-        }
-        game.play();
-        disableF10();
+        playMenuChoice(menu, choice);
     }
 }
 
-void runShell(const Menu& menu) {
+void runShell(const Menu& menu, int firstChoice) {
     const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     seedRandom(local ? local->tm_sec : static_cast<long long>(now % 60));
+    playMenuChoice(menu, firstChoice);
     showTitleScreen(menu);
 }
 

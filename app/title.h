@@ -1,0 +1,30 @@
+#pragma once
+// The title screen and its menu of the seven games.
+#include <array>
+
+#include "shell/shell.h"
+
+namespace tessaro {
+
+// The menu: entry i is menu choice i + 1 (1 Hex War ... 7 Central Plain Hegemon). An empty
+// entry's box does nothing, so tests can fill only the slots they use.
+struct MenuGame {
+    void (*play)() = nullptr;
+    void (*f10Handler)() = nullptr;  // bound and enabled before the game starts
+};
+using Menu = std::array<MenuGame, 7>;
+
+void drawTitleScreen();
+// The menu choice a click at (x,y) selects: 1-7, 8 for the exit box, 0 for nothing.
+int menuHit(int x, int y);
+// Plays menu choice 1-7 until its player declines a replay, with F10 bound for the game
+// that takes it and switched off again afterwards.
+void playMenuChoice(const Menu& menu, int choice);
+// The title screen loop: returns only by ProgramExit.
+[[noreturn]] void showTitleScreen(const Menu& menu);
+
+// Start-up: seed the generator from the clock's seconds, play menu choice `firstChoice`
+// straight away when it is 1-7, then the title screen.
+[[noreturn]] void runShell(const Menu& menu, int firstChoice = 0);
+
+}  // namespace tessaro
