@@ -2,7 +2,8 @@
 screenshots with xwd, and the window manager's close message with python3-xlib.
 
 Without a window manager the window's inner area sits at screen (0,0), so canvas and
-screen pixels coincide.
+screen pixels coincide. With one (openbox, `window_manager=True`) the frame moves it:
+`origin()` tells where it is.
 """
 import os
 import struct
@@ -32,6 +33,8 @@ class Screenshot:
         self.pixels = data[header_size + ncolors * 12:]
 
     def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return None
         n = self.bpp // 8
         off = y * self.stride + x * n
         raw = self.pixels[off:off + n]
@@ -55,12 +58,17 @@ class Screenshot:
 
 class Tessaro:
     """`with Tessaro(binary) as t:` starts a private Xvfb and the program, and waits until
-    the title screen is shown."""
+    the title screen is shown. `args` go on the program's command line; `window_manager`
+    runs openbox in the X server first."""
 
-    def __init__(self, binary, wait_title=True):
+    def __init__(self, binary, wait_title=True, args=(), window_manager=False, scale=1):
         self.binary = binary
         self.wait_title = wait_title
+        self.args = list(args)
+        self.window_manager = window_manager
+        self.scale = scale  # canvas pixels to window pixels, for wait_title_screen
         self.xvfb = None
+        self.wm = None
         self.proc = None
 
     def __enter__(self):
@@ -78,16 +86,64 @@ class Tessaro:
         os.close(r)
         self.display = ":" + number.decode().strip()
         self.env = dict(os.environ, DISPLAY=self.display)
+        if self.window_manager:
+            self.start_window_manager()
         self.started = time.monotonic()
-        self.proc = subprocess.Popen([self.binary], env=self.env, stderr=subprocess.PIPE)
+        self.proc = subprocess.Popen([self.binary, *self.args], env=self.env, stderr=subprocess.PIPE)
         if self.wait_title:
             self.wait_title_screen()
         return self
 
+    def start_window_manager(self):
+        """openbox, and a wait until it has taken over the screen."""
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        from Xlib import display
+        d = display.Display(self.display)
+        check_atom = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        deadline = time.monotonic() + 20
+        while d.screen().root.get_full_property(check_atom, 0) is None:
+            if time.monotonic() > deadline or self.wm.poll() is not None:
+                raise AssertionError("openbox did not start")
+            time.sleep(0.05)
+        d.close()
+
+    def origin(self):
+        """Where the window's inner area, and so canvas pixel (0,0), is on the screen."""
+        from Xlib import display
+        d = display.Display(self.display)
+        try:
+            for wid in self.window_ids():
+                win = d.create_resource_object("window", wid)
+                if win.get_attributes().map_state == 2:  # IsViewable
+                    pos = win.translate_coords(d.screen().root, 0, 0)
+                    return -pos.x, -pos.y
+        finally:
+            d.close()
+        return 0, 0
+
+    def inner_size(self):
+        from Xlib import display
+        d = display.Display(self.display)
+        try:
+            for wid in self.window_ids():
+                win = d.create_resource_object("window", wid)
+                if win.get_attributes().map_state == 2:
+                    g = win.get_geometry()
+                    return g.width, g.height
+        finally:
+            d.close()
+        return 0, 0
+
     def wait_title_screen(self, what="the title screen"):
         """Waits until the title menu shows: the first box's corner and its label."""
-        return self.wait_for(lambda s: s.pixel(70, 174) == (255, 255, 255) and s.pixel(100, 200) != (0, 0, 0),
-                             what=what)
+        k = self.scale
+
+        def shown(s):
+            ox, oy = self.origin() if self.window_manager else (0, 0)
+            return (s.pixel(ox + 70 * k, oy + 174 * k) == (255, 255, 255)
+                    and s.pixel(ox + 100 * k, oy + 200 * k) != (0, 0, 0))
+        return self.wait_for(shown, what=what)
 
     def close_and_expect_exit(self):
         """Closes the window as a window manager would; the program must end with status 0."""
@@ -100,6 +156,9 @@ class Tessaro:
         if self.proc and self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+        if self.wm:
+            self.wm.kill()
+            self.wm.wait()
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait()
