@@ -1,7 +1,10 @@
-// Start-up: the window, the fonts and the screen services, then the title screen.
+// Start-up: the command line, then the window, the fonts and the screen services, then
+// the title screen (or the game the command line asked for).
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/games.h"
 #include "screen/sdl_backend.h"
 
@@ -18,14 +21,28 @@ std::string programName(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    (void)argc;
-    const std::string name = programName(argv[0]);
+    const std::string name = programName(argc > 0 ? argv[0] : nullptr);
+    const tessaro::CommandLine cl =
+        tessaro::parseCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    switch (cl.action) {
+    case tessaro::CommandLine::Action::Help:
+        std::fputs(tessaro::usageText(name).c_str(), stdout);
+        return 0;
+    case tessaro::CommandLine::Action::Version:
+        std::printf("tessaro %s\n", TESSARO_VERSION);
+        return 0;
+    case tessaro::CommandLine::Action::Error:
+        std::fprintf(stderr, "%s: %s\n%s", name.c_str(), cl.error.c_str(), tessaro::usageText(name).c_str());
+        return 2;
+    case tessaro::CommandLine::Action::Play:
+        break;
+    }
     try {
         tessaro::GlyphCache glyphs;
-        tessaro::SdlBackend backend(name, glyphs);
+        tessaro::SdlBackend backend(name, glyphs, {cl.scale, cl.fullscreen});
         tessaro::Screen screen(backend, glyphs);
         tessaro::installScreen(&screen);
-        tessaro::runShell(tessaro::gameMenu());
+        tessaro::runShell(tessaro::gameMenu(), cl.firstChoice);
     } catch (const tessaro::ProgramExit&) {
         return 0;
     } catch (const tessaro::FontError& e) {

@@ -6,7 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "screen/window_icon.h"
+
 namespace tessaro {
+
+namespace {
+
+bool closingDisplay = false;
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// Xlib ends the program on any X error it has no handler for. Taking the window down can
+// meet one that is harmless (an event SDL sent to the window just destroyed surfaces
+// as BadWindow when the display closes), and it must not turn a clean exit into status 1.
+// While the program runs, errors go to the handler there was before.
+XErrorHandler runningHandler = nullptr;
+
+int onXError(Display* display, XErrorEvent* error) {
+    if (closingDisplay || !runningHandler) return 0;
+    return runningHandler(display, error);
+}
+#endif
+
+}  // namespace
 
 struct SdlBackend::Impl {
     GlyphCache& glyphs;
@@ -19,10 +40,12 @@ struct SdlBackend::Impl {
     explicit Impl(GlyphCache& g) : glyphs(g) {}
 
     ~Impl() {
+        closingDisplay = true;
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
+        closingDisplay = false;
     }
 
     // Whole-number scale while the window holds the canvas at least once; smaller windows
@@ -32,6 +55,22 @@ struct SdlBackend::Impl {
         SDL_GetRendererOutputSize(renderer, &w, &h);
         SDL_RenderSetIntegerScale(renderer, w >= kCanvasWidth && h >= kCanvasHeight ? SDL_TRUE : SDL_FALSE);
         SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
+    }
+
+    // F11 and Alt+Enter: desktop full screen on and off. The size change that follows
+    // fits the canvas again and repaints.
+    void toggleFullscreen() {
+        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    void setIcon() {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<unsigned char*>(kWindowIcon.rgba), kWindowIcon.width, kWindowIcon.height, 32,
+            kWindowIcon.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!icon) return;  // a window without its icon still plays
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
     }
 
     void show() {
@@ -67,6 +106,13 @@ struct SdlBackend::Impl {
             return std::nullopt;
         }
         case SDL_KEYDOWN:
+            // The full-screen keys belong to the window, never to the game's key queue.
+            if (e.key.keysym.sym == SDLK_F11 ||
+                ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                 (e.key.keysym.mod & KMOD_ALT))) {
+                if (!e.key.repeat) toggleFullscreen();
+                return std::nullopt;
+            }
             switch (e.key.keysym.sym) {
             case SDLK_F10: return Event::f10();
             case SDLK_RETURN: case SDLK_KP_ENTER: return Event::keyPress('\r');
@@ -86,7 +132,21 @@ struct SdlBackend::Impl {
     }
 };
 
-SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std::make_unique<Impl>(glyphs)) {
+namespace {
+
+// The largest whole-number scale up to `wanted` at which the window fits the screen.
+int fittingScale(int wanted) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
+    int scale = wanted;
+    while (scale > 1 && (kCanvasWidth * scale > usable.w || kCanvasHeight * scale > usable.h)) --scale;
+    return scale;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const WindowOptions& options)
+    : impl_(std::make_unique<Impl>(glyphs)) {
     // The window surface straight from the software renderer: under X servers without
     // GPUs the OpenGL path costs threads and a slow first frame for a 640 x 432 canvas.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -98,6 +158,11 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         throw DisplayError("cannot open the display: DISPLAY is not set; run it inside a graphical session");
 #endif
+    // Installed before SDL opens the display, so that SDL hands errors on to it and puts it
+    // back before it closes the display.
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (!runningHandler) runningHandler = XSetErrorHandler(onXError);
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw DisplayError(std::string("cannot open the display (") + SDL_GetError() +
                            "): run it inside a graphical session, or set DISPLAY");
@@ -108,8 +173,11 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std
         SDL_Quit();
         throw DisplayError("cannot open the display: DISPLAY is not set; run it inside a graphical session");
     }
-    impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE);
+    const int scale = fittingScale(options.scale < 1 ? 1 : options.scale);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth * scale, kCanvasHeight * scale, flags);
     if (!impl_->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
+    impl_->setIcon();
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
     if (!impl_->renderer) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());

@@ -14,9 +14,15 @@ struct DisplayError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// How the window opens.
+struct WindowOptions {
+    int scale = 1;            // the inner area is scale times the canvas, as far as the screen holds
+    bool fullscreen = false;  // desktop full screen from the start
+};
+
 class SdlBackend : public Backend {
 public:
-    SdlBackend(const std::string& title, GlyphCache& glyphs);
+    SdlBackend(const std::string& title, GlyphCache& glyphs, const WindowOptions& options = {});
     ~SdlBackend() override;
     void present(const Canvas& canvas) override;
     std::optional<Event> waitEvent(int timeoutMs) override;

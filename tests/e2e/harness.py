@@ -56,6 +56,44 @@ class Screenshot:
             f.write(png)
 
 
+def read_png(path):
+    """(width, height, RGBA bytes) of an 8-bit RGBA PNG, as rsvg-convert writes them."""
+    import zlib
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if (depth, colour_type, interlace) != (8, 6, 0):
+                raise ValueError("%s is not a plain 8-bit RGBA PNG" % path)
+        elif kind == b"IDAT":
+            idat += body
+    raw, stride = zlib.decompress(idat), width * 4
+    out, prev = bytearray(), bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - 4] if x >= 4 else 0
+            b, c = prev[x], (prev[x - 4] if x >= 4 else 0)
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        out += line
+        prev = line
+    return width, height, bytes(out)
+
+
 class Tessaro:
     """`with Tessaro(binary) as t:` starts a private Xvfb and the program, and waits until
     the title screen is shown. `args` go on the program's command line; `window_manager`
@@ -134,6 +172,14 @@ class Tessaro:
         finally:
             d.close()
         return 0, 0
+
+    def place(self, x, y):
+        """The screen pixel showing canvas pixel (x,y) now: the window's inner area holds the
+        canvas at the largest whole-number scale that fits, centred."""
+        ox, oy = self.origin()
+        w, h = self.inner_size()
+        k = max(1, min(w // 640, h // 432))
+        return ox + (w - 640 * k) // 2 + x * k, oy + (h - 432 * k) // 2 + y * k
 
     def wait_title_screen(self, what="the title screen"):
         """Waits until the title menu shows: the first box's corner and its label."""
