@@ -88,6 +88,20 @@ def full_screen(binary):
         t.close_and_expect_exit()
 
 
+def during_computer_play(binary):
+    """Two computers play No-Angle War, pausing after every move: F11 still answers."""
+    with Tessaro(binary, args=["--game", "noangle"], window_manager=True, wait_title=False) as t:
+        t.wait_for(lambda s: s.pixel(*t.place(160, 282)) == WHITE, what="the player screen")
+        t.click(*t.place(300, 300))  # computer against computer: the game starts at once
+        t.wait_for(lambda s: s.pixel(*t.place(72, 81)) == WHITE, what="the board")
+        t.key("F11")
+        wait_size(t, SCREEN, "F11 while the computers play")
+        t.wait_for(lambda s: s.pixel(*t.place(72, 81)) == WHITE, what="the board at full screen")
+        t.key("F11")
+        wait_size(t, (640, 432), "F11 again while the computers play")
+        t.close_and_expect_exit()
+
+
 def starts_full_screen(binary):
     with Tessaro(binary, args=["--fullscreen"], window_manager=True, wait_title=False) as t:
         t.wait_for(lambda s: t.inner_size() == SCREEN and title_shown(t, s), what="the title at full screen")
@@ -98,4 +112,4 @@ def starts_full_screen(binary):
         check(t.wait_exit() == 0, "the exit box did not end the program with status 0")
 
 
-main(lambda b: (window_icon(b), scaled_window(b), full_screen(b), starts_full_screen(b)))
+main(lambda b: (window_icon(b), scaled_window(b), full_screen(b), during_computer_play(b), starts_full_screen(b)))
