@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/games.h"
+#include "app/title.h"
 #include "screen/sdl_backend.h"
 
 namespace {
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
     (void)argc;
     const std::string name = programName(argv[0]);
     try {
-        tessaro::GlyphCache glyphs;
+        // Found, opened and rendered for the title screen while SDL opens the window.
+        tessaro::GlyphCache glyphs(tessaro::titleGlyphs());
         tessaro::SdlBackend backend(name, glyphs);
         tessaro::Screen screen(backend, glyphs);
         tessaro::installScreen(&screen);

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include "screen/sdl_startup.h"
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,8 +16,7 @@ struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(kCanvasWidth * kCanvasHeight);
-    bool composed = false;
+    std::vector<std::uint32_t> frame;  // only for a texture whose rows are padded
 
     explicit Impl(GlyphCache& g) : glyphs(g) {}
 
@@ -34,8 +36,25 @@ struct SdlBackend::Impl {
         SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
     }
 
-    void show() {
-        SDL_UpdateTexture(texture, nullptr, frame.data(), kCanvasWidth * 4);
+    // Composed straight into the texture's memory, where its rows lie as compose writes them.
+    void draw(const Canvas& canvas) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        const bool locked = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+        if (locked && pitch == kCanvasWidth * 4) {
+            compose(canvas, glyphs, static_cast<std::uint32_t*>(pixels));
+        } else {
+            frame.resize(kCanvasWidth * kCanvasHeight);
+            compose(canvas, glyphs, frame.data());
+            if (!locked) {
+                SDL_UpdateTexture(texture, nullptr, frame.data(), kCanvasWidth * 4);
+            } else {
+                for (int y = 0; y < kCanvasHeight; ++y)
+                    std::memcpy(static_cast<char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                                frame.data() + y * kCanvasWidth, kCanvasWidth * 4);
+            }
+        }
+        if (locked) SDL_UnlockTexture(texture);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
@@ -86,13 +105,12 @@ struct SdlBackend::Impl {
     }
 };
 
-SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std::make_unique<Impl>(glyphs)) {
-    // The window surface straight from the software renderer: under X servers without
-    // GPUs the OpenGL path costs threads and a slow first frame for a 640 x 432 canvas.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+namespace {
+
+// SDL's video, up to the point of opening a window; throws DisplayError when no display
+// can be opened.
+void startVideo() {
+    setSdlStartupHints();
 #if defined(__unix__) && !defined(__APPLE__)
     // Without either variable SDL would probe its drivers and print its own complaints.
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
@@ -108,7 +126,21 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std
         SDL_Quit();
         throw DisplayError("cannot open the display: DISPLAY is not set; run it inside a graphical session");
     }
-    impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth, kCanvasHeight, SDL_WINDOW_RESIZABLE);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std::make_unique<Impl>(glyphs)) {
+    try {
+        startVideo();
+    } catch (const DisplayError&) {
+        glyphs.wait();  // with no fonts either, the fonts are named first, as they are checked first
+        throw;
+    }
+    // The faces may have been loading while SDL started: a missing font ends the program
+    // here, before any window shows.
+    glyphs.wait();
+    impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth, kCanvasHeight, kSdlWindowFlags);
     if (!impl_->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
@@ -134,10 +166,7 @@ void SdlBackend::beep() {
 #endif
 }
 
-void SdlBackend::present(const Canvas& canvas) {
-    compose(canvas, impl_->glyphs, impl_->frame.data());
-    impl_->show();
-}
+void SdlBackend::present(const Canvas& canvas) { impl_->draw(canvas); }
 
 std::optional<Event> SdlBackend::waitEvent(int timeoutMs) {
     const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(timeoutMs < 0 ? 0 : timeoutMs);
