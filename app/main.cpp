@@ -5,6 +5,7 @@
 #include "app/games.h"
 #include "app/title.h"
 #include "screen/sdl_backend.h"
+#include "screen/signals.h"
 
 namespace {
 
@@ -21,14 +22,16 @@ std::string programName(const char* argv0) {
 int main(int argc, char** argv) {
     (void)argc;
     const std::string name = programName(argv[0]);
+    tessaro::catchEndingSignals();
     try {
-        // Found, opened and rendered for the title screen while SDL opens the window.
+        // Faces found, and the title's glyphs rendered, in the background while SDL starts.
         tessaro::GlyphCache glyphs(tessaro::titleGlyphs());
         tessaro::SdlBackend backend(name, glyphs);
         tessaro::Screen screen(backend, glyphs);
         tessaro::installScreen(&screen);
         tessaro::runShell(tessaro::gameMenu());
     } catch (const tessaro::ProgramExit&) {
+        tessaro::endByCaughtSignal();  // unwound as from a closed window; now ended by the signal
         return 0;
     } catch (const tessaro::FontError& e) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());

@@ -3,11 +3,16 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include "screen/signals.h"
 #include "screen/sdl_startup.h"
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace tessaro {
 
@@ -17,10 +22,21 @@ struct SdlBackend::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     std::vector<std::uint32_t> frame;  // only for a texture whose rows are padded
+    // An ending signal becomes this event, which wakes whatever wait the program is in.
+    Uint32 signalEvent = 0;
+    std::thread signalWatch;
+    int stopWatch[2] = {-1, -1};
 
     explicit Impl(GlyphCache& g) : glyphs(g) {}
 
     ~Impl() {
+        if (signalWatch.joinable()) {
+            const char stop = 0;
+            [[maybe_unused]] const ssize_t n = write(stopWatch[1], &stop, 1);
+            signalWatch.join();
+        }
+        for (int fd : stopWatch)
+            if (fd >= 0) close(fd);
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -61,8 +77,31 @@ struct SdlBackend::Impl {
         SDL_RenderPresent(renderer);
     }
 
+    // SDL_PushEvent is the one way into the event queue from another thread, and the
+    // signal handler may not call it; this thread does, for it.
+    void watchSignals() {
+        const int signals = endingSignalPipe();
+        if (signals < 0 || pipe(stopWatch) != 0) return;
+        signalEvent = SDL_RegisterEvents(1);
+        if (signalEvent == static_cast<Uint32>(-1)) return;
+        signalWatch = std::thread([this, signals] {
+            for (;;) {
+                pollfd fds[2] = {{signals, POLLIN, 0}, {stopWatch[0], POLLIN, 0}};
+                if (poll(fds, 2, -1) < 0) continue;
+                if (fds[1].revents) return;
+                char byte;
+                if (read(signals, &byte, 1) == 1 && endingSignal() != 0) {
+                    SDL_Event e{};
+                    e.type = signalEvent;
+                    SDL_PushEvent(&e);
+                }
+            }
+        });
+    }
+
     // The window event as the services see it, or nullopt for events they ignore.
     std::optional<Event> translate(const SDL_Event& e) {
+        if (signalEvent != 0 && e.type == signalEvent) return Event::close();
         switch (e.type) {
         case SDL_QUIT:
             return Event::close();
@@ -113,16 +152,19 @@ void startVideo() {
     setSdlStartupHints();
 #if defined(__unix__) && !defined(__APPLE__)
     // Without either variable SDL would probe its drivers and print its own complaints.
-    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+    if (!environmentValue("SDL_VIDEODRIVER") && !environmentValue("DISPLAY") && !environmentValue("WAYLAND_DISPLAY"))
         throw DisplayError("cannot open the display: DISPLAY is not set; run it inside a graphical session");
 #endif
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (const char* display = environmentValue("DISPLAY"); display && !environmentValue("SDL_VIDEODRIVER"))
+            throw DisplayError(std::string("cannot open display \"") + display + "\"; is an X server running there?");
         throw DisplayError(std::string("cannot open the display (") + SDL_GetError() +
                            "): run it inside a graphical session, or set DISPLAY");
+    }
     // With no display SDL falls back to drivers that show nothing; a window nobody can
     // see is no use, unless SDL_VIDEODRIVER asked for it.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    if (!environmentValue("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
         SDL_Quit();
         throw DisplayError("cannot open the display: DISPLAY is not set; run it inside a graphical session");
     }
@@ -142,6 +184,8 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std
     glyphs.wait();
     impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth, kCanvasHeight, kSdlWindowFlags);
     if (!impl_->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
+    // A quarter of the canvas at least: below that the picture is gone.
+    SDL_SetWindowMinimumSize(impl_->window, kCanvasWidth / 4, kCanvasHeight / 4);
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
     if (!impl_->renderer) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -151,6 +195,7 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs) : impl_(std
     if (!impl_->texture) throw DisplayError(std::string("cannot make the canvas: ") + SDL_GetError());
     impl_->fitScale();
     SDL_StartTextInput();
+    impl_->watchSignals();
 }
 
 SdlBackend::~SdlBackend() = default;

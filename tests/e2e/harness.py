@@ -94,7 +94,9 @@ class Tessaro:
         if self.window_manager:
             self.start_window_manager()
         self.started = time.monotonic()
-        self.proc = subprocess.Popen([self.binary, *self.args], env=self.env, stderr=subprocess.PIPE)
+        # A session of its own, so that a test can tell whether anything of it is left running.
+        self.proc = subprocess.Popen([self.binary, *self.args], env=self.env, stderr=subprocess.PIPE,
+                                     start_new_session=True)
         if self.wait_title:
             self.wait_title_screen()
         return self
