@@ -6,7 +6,9 @@
 
 #include "app/command_line.h"
 #include "app/games.h"
+#include "app/title.h"
 #include "screen/sdl_backend.h"
+#include "screen/signals.h"
 
 namespace {
 
@@ -37,13 +39,16 @@ int main(int argc, char** argv) {
     case tessaro::CommandLine::Action::Play:
         break;
     }
+    tessaro::catchEndingSignals();
     try {
-        tessaro::GlyphCache glyphs;
+        // Faces found, and the title's glyphs rendered, in the background while SDL starts.
+        tessaro::GlyphCache glyphs(tessaro::titleGlyphs());
         tessaro::SdlBackend backend(name, glyphs, {cl.scale, cl.fullscreen});
         tessaro::Screen screen(backend, glyphs);
         tessaro::installScreen(&screen);
         tessaro::runShell(tessaro::gameMenu(), cl.firstChoice);
     } catch (const tessaro::ProgramExit&) {
+        tessaro::endByCaughtSignal();  // unwound as from a closed window; now ended by the signal
         return 0;
     } catch (const tessaro::FontError& e) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());

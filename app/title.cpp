@@ -11,17 +11,39 @@ constexpr Rect kMenuBoxes[8] = {
     {330, 174, 570, 222}, {330, 226, 570, 274}, {330, 278, 570, 326}, {330, 330, 570, 378},
 };
 
-struct MenuLabel {
+// Scaled text on the graphics layer.
+struct TitleText {
     Point at;
     const char* text;
     int scale;
+    int colour;
 };
-constexpr MenuLabel kMenuLabels[8] = {
-    {{100, 180}, "六 角 大 戦", 2}, {{100, 232}, "五 角 大 戦", 2},
-    {{100, 284}, "四 角 大 戦", 2}, {{100, 336}, "三 角 大 戦", 2},
-    {{360, 180}, "無 角 大 戦", 2}, {{360, 232}, "独 占 販 売", 2},
-    {{336, 284}, "中 原 の 覇 者", 2}, {{368, 345}, "プログラムを終了する", 1},
+// Drawn before the boxes, which none of them touches.
+constexpr TitleText kTitleTexts[3] = {
+    {{136, 18}, "Tessaro", 2, kRed},
+    {{226, 126}, "どのゲームをしますか ?", 1, kWhite},
+    {{172, 408}, "カーソルを合わせて Click Left Button", 1, kYellow},
 };
+constexpr TitleText kMenuLabels[8] = {
+    {{100, 180}, "六 角 大 戦", 2, kYellow}, {{100, 232}, "五 角 大 戦", 2, kYellow},
+    {{100, 284}, "四 角 大 戦", 2, kYellow}, {{100, 336}, "三 角 大 戦", 2, kYellow},
+    {{360, 180}, "無 角 大 戦", 2, kYellow}, {{360, 232}, "独 占 販 売", 2, kYellow},
+    {{336, 284}, "中 原 の 覇 者", 2, kYellow}, {{368, 345}, "プログラムを終了する", 1, kYellow},
+};
+
+// Lines of the text layer.
+struct TitleLine {
+    int col, row;
+    int colour;
+    const char* text;
+};
+constexpr TitleLine kTitleLines[3] = {
+    {35, 4, kTextCyan, "for WINDOWS 95･98"},
+    {60, 4, kTextWhite, "Ver. 2.0"},
+    {70, 6, kTextGreen, "(C)Tessaro"},
+};
+
+void draw(const TitleText& t) { drawText(t.at.x, t.at.y, t.text, t.scale, t.scale, t.colour); }
 
 constexpr int kExitChoice = 8;
 
@@ -29,22 +51,25 @@ constexpr int kExitChoice = 8;
 
 void drawTitleScreen() {
     clearScreen();
-    drawText(136, 18, "Tessaro", 2, 2, kRed);
-    moveCursor(35, 4);
-    setTextColour(kTextCyan);
-    printText({"for WINDOWS 95･98"});
-    moveCursor(60, 4);
-    setTextColour(kTextWhite);
-    printText({"Ver. 2.0"});
-    moveCursor(70, 6);
-    setTextColour(kTextGreen);
-    printText({"(C)Tessaro"});
+    for (const TitleLine& l : kTitleLines) {
+        moveCursor(l.col, l.row);
+        setTextColour(l.colour);
+        printText({l.text});
+    }
     setClickHandler(clickHandler);
-    drawText(226, 126, "どのゲームをしますか ?", 1, 1, kWhite);
+    for (const TitleText& t : kTitleTexts) draw(t);
     for (const Rect& r : kMenuBoxes) drawBox(r.x1, r.y1, r.x2, r.y2, kWhite);
     for (const Rect& r : kMenuBoxes) fillBox(r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1, kGrey);
-    for (const MenuLabel& l : kMenuLabels) drawText(l.at.x, l.at.y, l.text, l.scale, l.scale, kYellow);
-    drawText(172, 408, "カーソルを合わせて Click Left Button", 1, 1, kYellow);
+    for (const TitleText& t : kMenuLabels) draw(t);
+}
+
+std::vector<GlyphRun> titleGlyphs() {
+    std::vector<GlyphRun> runs;
+    for (const TitleLine& l : kTitleLines) runs.push_back({Face::Gothic, l.text, 1, 1});
+    const auto scaled = [&](const TitleText& t) { runs.push_back({Face::Mincho, t.text, t.scale, t.scale}); };
+    for (const TitleText& t : kTitleTexts) scaled(t);
+    for (const TitleText& t : kMenuLabels) scaled(t);
+    return runs;
 }
 
 int menuHit(int x, int y) {

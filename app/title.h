@@ -1,6 +1,7 @@
 #pragma once
 // The title screen and its menu of the seven games.
 #include <array>
+#include <vector>
 
 #include "shell/shell.h"
 
@@ -15,6 +16,8 @@ struct MenuGame {
 using Menu = std::array<MenuGame, 7>;
 
 void drawTitleScreen();
+// Every glyph drawTitleScreen draws, for rendering them before the window is up.
+std::vector<GlyphRun> titleGlyphs();
 // The menu choice a click at (x,y) selects: 1-7, 8 for the exit box, 0 for nothing.
 int menuHit(int x, int y);
 // Plays menu choice 1-7 until its player declines a replay, with F10 bound for the game

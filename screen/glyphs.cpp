@@ -7,7 +7,16 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <unordered_map>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -66,22 +75,238 @@ FontFile locate(const FaceChoice& choice) {
                     " font found: install the Debian package " + choice.package);
 }
 
+// The rows holding ink, and the bit rows the text layer draws from.
+void findInk(Glyph& g) {
+    g.firstInkRow = g.height;
+    g.endInkRow = 0;
+    g.rowBits.clear();
+    if (g.width <= 32) g.rowBits.assign(g.height, 0);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (g.mask[y * g.width + x]) {
+                g.firstInkRow = std::min(g.firstInkRow, y);
+                g.endInkRow = y + 1;
+                if (g.width <= 32) g.rowBits[y] |= 1u << x;
+            }
+}
+
+// Glyphs travel from the loader process as: key, width, height, then the mask's bytes.
+// The message starts with 'K' and the two faces' files, or with 'E' and the FontError's
+// text.
+struct MessageOut {
+    std::string bytes;
+    void put(std::uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void put(std::string_view s) {
+        put(static_cast<std::uint32_t>(s.size()));
+        bytes.append(s);
+    }
+};
+
+// Each getter fails (returns false) past the end, and then stays failed.
+struct MessageIn {
+    std::string_view rest;
+    bool ok = true;
+    bool get(std::uint32_t& v) {
+        ok = ok && rest.size() >= sizeof v;
+        if (!ok) return false;
+        std::memcpy(&v, rest.data(), sizeof v);
+        rest.remove_prefix(sizeof v);
+        return true;
+    }
+    bool get(std::string& s, std::size_t limit) {
+        std::uint32_t n = 0;
+        ok = get(n) && n <= limit && n <= rest.size();
+        if (!ok) return false;
+        s.assign(rest.substr(0, n));
+        rest.remove_prefix(n);
+        return true;
+    }
+    bool done() const { return ok && rest.empty(); }
+};
+
 }  // namespace
 
 struct GlyphCache::Impl {
+    // False while the loader process is still at work; every use waits for it.
+    bool ready = false;
+    pid_t loader = -1;
+    int fromLoader = -1;  // the read end of the loader's pipe
+    std::string failure;  // the loader's FontError, thrown again at every use
+
     FT_Library library = nullptr;
     std::array<FT_Face, 2> faces{};
     std::array<FontFile, 2> files;
     std::unordered_map<std::uint64_t, Glyph> cache;
     // The text layer asks for the same few hundred glyphs every frame: a direct table
-    // for scale 1 of the Gothic face below U+10000 skips the hash.
-    std::vector<const Glyph*> gothic1 = std::vector<const Glyph*>(0x10000, nullptr);
+    // for scale 1 of the Gothic face below U+10000 skips the hash. calloc leaves its
+    // pages unmapped until a glyph lands in one, so start-up pays for none of the rest.
+    std::unique_ptr<const Glyph*[], void (*)(void*)> gothic1{newTable(), &std::free};
+    static const Glyph** newTable() {
+        auto* table = static_cast<const Glyph**>(std::calloc(0x10000, sizeof(const Glyph*)));
+        if (!table) throw std::bad_alloc();
+        return table;
+    }
 
     ~Impl() {
+        if (fromLoader >= 0) close(fromLoader);
+        if (loader > 0) waitpid(loader, nullptr, 0);
         for (FT_Face f : faces)
             if (f) FT_Done_Face(f);
         if (library) FT_Done_FreeType(library);
     }
+
+    void locateFaces() {
+        if (!FcInit()) throw FontError("fontconfig could not start: install the Debian package fontconfig");
+        files[0] = locate(kGothic);
+        files[1] = locate(kMincho);
+    }
+
+    void openFaces() {
+        if (FT_Init_FreeType(&library) != 0) throw FontError("FreeType could not start");
+        for (int i = 0; i < 2; ++i) {
+            if (FT_New_Face(library, files[i].path.c_str(), files[i].index, &faces[i]) != 0)
+                throw FontError("cannot read the font file " + files[i].path);
+        }
+    }
+
+    static std::uint64_t key(Face face, char32_t ch, int sx, int sy) {
+        return (static_cast<std::uint64_t>(face) << 63) | (static_cast<std::uint64_t>(sx & 0xFFFF) << 47) |
+               (static_cast<std::uint64_t>(sy & 0xFFFF) << 31) | ch;
+    }
+
+    const Glyph& keep(Face face, char32_t ch, int sx, int sy, Glyph g) {
+        const Glyph& kept = cache.insert_or_assign(key(face, ch, sx, sy), std::move(g)).first->second;
+        if (face == Face::Gothic && sx == 1 && sy == 1 && ch < 0x10000) gothic1[ch] = &kept;
+        return kept;
+    }
+
+    const Glyph& glyph(Face face, char32_t ch, int sx, int sy) {
+        const bool direct = face == Face::Gothic && sx == 1 && sy == 1 && ch < 0x10000;
+        if (direct && gothic1[ch]) return *gothic1[ch];
+        if (auto it = cache.find(key(face, ch, sx, sy)); it != cache.end()) return it->second;
+        // Glyphs that came from the loader need no face; the first one drawn here opens them.
+        if (!library) openFaces();
+        return keep(face, ch, sx, sy, render(face, ch, sx, sy));
+    }
+
+#if defined(__unix__) || defined(__APPLE__)
+    // The faces are looked up, and the first screen's glyphs rendered, in a child process
+    // while SDL starts in this one. A thread would overlap as well, but once a process has
+    // a second thread every stdio read takes a lock, and SDL's X11 start-up reads the
+    // locale's compose table (half a megabyte) one character at a time: that alone then
+    // costs as much as the fonts.
+    bool startLoader(const std::vector<GlyphRun>& ahead) {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        const pid_t pid = fork();
+        if (pid < 0) {
+            close(fds[0]);
+            close(fds[1]);
+            return false;
+        }
+        if (pid == 0) {
+            close(fds[0]);
+            MessageOut out;
+            try {
+                locateFaces();
+                openFaces();
+                for (const GlyphRun& run : ahead)
+                    for (char32_t ch : decodeUtf8(run.text)) glyph(run.face, ch, run.sx, run.sy);
+                out = report();
+            } catch (const FontError& e) {
+                out.bytes = "E";
+                out.put(e.what());
+            } catch (...) {
+                out.bytes.clear();  // the parent finds the faces itself
+            }
+            const std::string& bytes = out.bytes;
+            for (std::size_t at = 0; at < bytes.size();) {
+                const ssize_t n = write(fds[1], bytes.data() + at, bytes.size() - at);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                at += static_cast<std::size_t>(n);
+            }
+            _exit(0);
+        }
+        close(fds[1]);
+        loader = pid;
+        fromLoader = fds[0];
+        return true;
+    }
+
+    MessageOut report() const {
+        MessageOut out;
+        out.bytes = "K";
+        for (const FontFile& f : files) {
+            out.put(f.path);
+            out.put(static_cast<std::uint32_t>(f.index));
+        }
+        for (const auto& [k, g] : cache) {
+            out.put(static_cast<std::uint32_t>(k >> 32));
+            out.put(static_cast<std::uint32_t>(k));
+            out.put(static_cast<std::uint32_t>(g.width));
+            out.put(static_cast<std::uint32_t>(g.height));
+            out.put(std::string_view(reinterpret_cast<const char*>(g.mask.data()), g.mask.size()));
+        }
+        return out;
+    }
+
+    // The loader's answer: true when it was whole (a FontError included).
+    bool takeReport(std::string_view bytes) {
+        if (bytes.empty() || (bytes[0] != 'K' && bytes[0] != 'E')) return false;
+        const char kind = bytes[0];
+        MessageIn in{bytes.substr(1)};
+        if (kind == 'E') return in.get(failure, 4096) && in.done();
+        std::array<FontFile, 2> found;
+        for (FontFile& f : found) {
+            std::uint32_t index = 0;
+            if (!in.get(f.path, 4096) || !in.get(index)) return false;
+            f.index = static_cast<int>(index);
+        }
+        std::unordered_map<std::uint64_t, Glyph> glyphs;
+        while (!in.done()) {
+            std::uint32_t high = 0, low = 0, width = 0, height = 0;
+            std::string mask;
+            if (!in.get(high) || !in.get(low) || !in.get(width) || !in.get(height) || !in.get(mask, 1u << 20) ||
+                mask.size() != std::size_t{width} * height)
+                return false;
+            Glyph g;
+            g.width = static_cast<int>(width);
+            g.height = static_cast<int>(height);
+            g.mask.assign(mask.begin(), mask.end());
+            findInk(g);
+            glyphs.emplace((std::uint64_t{high} << 32) | low, std::move(g));
+        }
+        files = found;
+        for (auto& [k, g] : glyphs) {
+            const auto face = static_cast<Face>(k >> 63);
+            const int sx = static_cast<int>((k >> 47) & 0xFFFF), sy = static_cast<int>((k >> 31) & 0xFFFF);
+            keep(face, static_cast<char32_t>(k & 0x7FFFFFFF), sx, sy, std::move(g));
+        }
+        return true;
+    }
+
+    void finishLoader() {
+        std::string bytes;
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = read(fromLoader, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            bytes.append(buf, static_cast<std::size_t>(n));
+        }
+        close(fromLoader);
+        fromLoader = -1;
+        while (waitpid(loader, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        loader = -1;
+        // A loader that died half-way: the same work, here.
+        if (!takeReport(bytes)) locateFaces();
+    }
+#else
+    bool startLoader(const std::vector<GlyphRun>&) { return false; }
+    void finishLoader() {}
+#endif
 
     Glyph render(Face face, char32_t ch, int sx, int sy) {
         Glyph g;
@@ -113,47 +338,49 @@ struct GlyphCache::Impl {
                 }
             }
         }
-        g.firstInkRow = g.height;
-        g.endInkRow = 0;
-        if (g.width <= 32) g.rowBits.assign(g.height, 0);
-        for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x)
-                if (g.mask[y * g.width + x]) {
-                    g.firstInkRow = std::min(g.firstInkRow, y);
-                    g.endInkRow = y + 1;
-                    if (g.width <= 32) g.rowBits[y] |= 1u << x;
-                }
+        findInk(g);
         return g;
     }
 };
 
 GlyphCache::GlyphCache() : impl_(std::make_unique<Impl>()) {
-    if (!FcInit()) throw FontError("fontconfig could not start: install the Debian package fontconfig");
-    impl_->files[0] = locate(kGothic);
-    impl_->files[1] = locate(kMincho);
-    if (FT_Init_FreeType(&impl_->library) != 0) throw FontError("FreeType could not start");
-    for (int i = 0; i < 2; ++i) {
-        if (FT_New_Face(impl_->library, impl_->files[i].path.c_str(), impl_->files[i].index,
-                        &impl_->faces[i]) != 0)
-            throw FontError("cannot read the font file " + impl_->files[i].path);
-    }
+    impl_->locateFaces();
+    impl_->openFaces();
+    impl_->ready = true;
+}
+
+GlyphCache::GlyphCache(const std::vector<GlyphRun>& ahead) : impl_(std::make_unique<Impl>()) {
+    if (impl_->startLoader(ahead)) return;
+    // No process to be had: the same work, here.
+    impl_->locateFaces();
+    for (const GlyphRun& run : ahead)
+        for (char32_t ch : decodeUtf8(run.text)) impl_->glyph(run.face, ch, run.sx, run.sy);
+    impl_->ready = true;
 }
 
 GlyphCache::~GlyphCache() = default;
 
-const Glyph& GlyphCache::glyph(Face face, char32_t ch, int sx, int sy) {
-    const bool direct = face == Face::Gothic && sx == 1 && sy == 1 && ch < 0x10000;
-    if (direct && impl_->gothic1[ch]) return *impl_->gothic1[ch];
-    const std::uint64_t key = (static_cast<std::uint64_t>(face) << 63) |
-                              (static_cast<std::uint64_t>(sx & 0xFFFF) << 47) |
-                              (static_cast<std::uint64_t>(sy & 0xFFFF) << 31) | ch;
-    auto it = impl_->cache.find(key);
-    if (it == impl_->cache.end()) it = impl_->cache.emplace(key, impl_->render(face, ch, sx, sy)).first;
-    if (direct) impl_->gothic1[ch] = &it->second;
-    return it->second;
+void GlyphCache::wait() const {
+    if (impl_->ready) return;
+    if (impl_->loader > 0) impl_->finishLoader();
+    if (!impl_->failure.empty()) throw FontError(impl_->failure);
+    impl_->ready = true;
 }
 
-std::string GlyphCache::faceFile(Face face) const { return impl_->files[static_cast<int>(face)].path; }
+const Glyph& GlyphCache::glyph(Face face, char32_t ch, int sx, int sy) {
+    if (!impl_->ready) wait();
+    return impl_->glyph(face, ch, sx, sy);
+}
+
+std::string GlyphCache::faceFile(Face face) const {
+    wait();
+    return impl_->files[static_cast<int>(face)].path;
+}
+
+std::size_t GlyphCache::rendered() const {
+    wait();
+    return impl_->cache.size();
+}
 
 GlyphCache& GlyphCache::shared() {
     static GlyphCache cache;

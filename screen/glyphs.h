@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screen/canvas.h"
@@ -30,16 +31,31 @@ struct FontError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Characters one screen shows in one face at one scale (UTF-8), to be rendered ahead.
+struct GlyphRun {
+    Face face = Face::Gothic;
+    std::string text;
+    int sx = 1, sy = 1;
+};
+
 class GlyphCache {
 public:
     // Finds both faces through fontconfig; throws FontError when either is missing.
     GlyphCache();
+    // Finds the faces and renders `ahead` in the background, so that this overlaps
+    // opening the window. The first use waits for it; wait() waits and throws the
+    // FontError, if any.
+    explicit GlyphCache(const std::vector<GlyphRun>& ahead);
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
+    void wait() const;
+
     const Glyph& glyph(Face face, char32_t ch, int sx = 1, int sy = 1);
     std::string faceFile(Face face) const;
+    // How many glyphs have been rendered so far.
+    std::size_t rendered() const;
 
     // One cache for a whole test process: loading the faces is the slow part.
     static GlyphCache& shared();

@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <poll.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "screen/sdl_startup.h"
+#include "screen/signals.h"
 #include "screen/window_icon.h"
 
 namespace tessaro {
@@ -34,12 +40,22 @@ struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    std::vector<std::uint32_t> frame = std::vector<std::uint32_t>(kCanvasWidth * kCanvasHeight);
-    bool composed = false;
+    std::vector<std::uint32_t> frame;  // only for a texture whose rows are padded
+    // An ending signal becomes this event, which wakes whatever wait the program is in.
+    Uint32 signalEvent = 0;
+    std::thread signalWatch;
+    int stopWatch[2] = {-1, -1};
 
     explicit Impl(GlyphCache& g) : glyphs(g) {}
 
     ~Impl() {
+        if (signalWatch.joinable()) {
+            const char stop = 0;
+            [[maybe_unused]] const ssize_t n = write(stopWatch[1], &stop, 1);
+            signalWatch.join();
+        }
+        for (int fd : stopWatch)
+            if (fd >= 0) close(fd);
         closingDisplay = true;
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -73,16 +89,56 @@ struct SdlBackend::Impl {
         SDL_FreeSurface(icon);
     }
 
-    void show() {
-        SDL_UpdateTexture(texture, nullptr, frame.data(), kCanvasWidth * 4);
+    // Composed straight into the texture's memory, where its rows lie as compose writes them.
+    void draw(const Canvas& canvas) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        const bool locked = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+        if (locked && pitch == kCanvasWidth * 4) {
+            compose(canvas, glyphs, static_cast<std::uint32_t*>(pixels));
+        } else {
+            frame.resize(kCanvasWidth * kCanvasHeight);
+            compose(canvas, glyphs, frame.data());
+            if (!locked) {
+                SDL_UpdateTexture(texture, nullptr, frame.data(), kCanvasWidth * 4);
+            } else {
+                for (int y = 0; y < kCanvasHeight; ++y)
+                    std::memcpy(static_cast<char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                                frame.data() + y * kCanvasWidth, kCanvasWidth * 4);
+            }
+        }
+        if (locked) SDL_UnlockTexture(texture);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
     }
 
+    // SDL_PushEvent is the one way into the event queue from another thread, and the
+    // signal handler may not call it; this thread does, for it.
+    void watchSignals() {
+        const int signals = endingSignalPipe();
+        if (signals < 0 || pipe(stopWatch) != 0) return;
+        signalEvent = SDL_RegisterEvents(1);
+        if (signalEvent == static_cast<Uint32>(-1)) return;
+        signalWatch = std::thread([this, signals] {
+            for (;;) {
+                pollfd fds[2] = {{signals, POLLIN, 0}, {stopWatch[0], POLLIN, 0}};
+                if (poll(fds, 2, -1) < 0) continue;
+                if (fds[1].revents) return;
+                char byte;
+                if (read(signals, &byte, 1) == 1 && endingSignal() != 0) {
+                    SDL_Event e{};
+                    e.type = signalEvent;
+                    SDL_PushEvent(&e);
+                }
+            }
+        });
+    }
+
     // The window event as the services see it, or nullopt for events they ignore.
     std::optional<Event> translate(const SDL_Event& e) {
+        if (signalEvent != 0 && e.type == signalEvent) return Event::close();
         switch (e.type) {
         case SDL_QUIT:
             return Event::close();
@@ -143,19 +199,13 @@ int fittingScale(int wanted) {
     return scale;
 }
 
-}  // namespace
-
-SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const WindowOptions& options)
-    : impl_(std::make_unique<Impl>(glyphs)) {
-    // The window surface straight from the software renderer: under X servers without
-    // GPUs the OpenGL path costs threads and a slow first frame for a 640 x 432 canvas.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+// SDL's video, up to the point of opening a window; throws DisplayError when no display
+// can be opened.
+void startVideo() {
+    setSdlStartupHints();
 #if defined(__unix__) && !defined(__APPLE__)
     // Without either variable SDL would probe its drivers and print its own complaints.
-    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+    if (!environmentValue("SDL_VIDEODRIVER") && !environmentValue("DISPLAY") && !environmentValue("WAYLAND_DISPLAY"))
         throw DisplayError("cannot open the display: DISPLAY is not set; run it inside a graphical session");
 #endif
     // Installed before SDL opens the display, so that SDL hands errors on to it and puts it
@@ -163,21 +213,41 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (!runningHandler) runningHandler = XSetErrorHandler(onXError);
 #endif
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (const char* display = environmentValue("DISPLAY"); display && !environmentValue("SDL_VIDEODRIVER"))
+            throw DisplayError(std::string("cannot open display \"") + display + "\"; is an X server running there?");
         throw DisplayError(std::string("cannot open the display (") + SDL_GetError() +
                            "): run it inside a graphical session, or set DISPLAY");
+    }
     // With no display SDL falls back to drivers that show nothing; a window nobody can
     // see is no use, unless SDL_VIDEODRIVER asked for it.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    if (!environmentValue("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
         SDL_Quit();
         throw DisplayError("cannot open the display: DISPLAY is not set; run it inside a graphical session");
     }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const WindowOptions& options)
+    : impl_(std::make_unique<Impl>(glyphs)) {
+    try {
+        startVideo();
+    } catch (const DisplayError&) {
+        glyphs.wait();  // with no fonts either, the fonts are named first, as they are checked first
+        throw;
+    }
+    // The faces may have been loading while SDL started: a missing font ends the program
+    // here, before any window shows.
+    glyphs.wait();
     const int scale = fittingScale(options.scale < 1 ? 1 : options.scale);
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags = kSdlWindowFlags | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth * scale, kCanvasHeight * scale, flags);
     if (!impl_->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
     impl_->setIcon();
+    // A quarter of the canvas at least: below that the picture is gone.
+    SDL_SetWindowMinimumSize(impl_->window, kCanvasWidth / 4, kCanvasHeight / 4);
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
     if (!impl_->renderer) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -187,6 +257,7 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
     if (!impl_->texture) throw DisplayError(std::string("cannot make the canvas: ") + SDL_GetError());
     impl_->fitScale();
     SDL_StartTextInput();
+    impl_->watchSignals();
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -202,10 +273,7 @@ void SdlBackend::beep() {
 #endif
 }
 
-void SdlBackend::present(const Canvas& canvas) {
-    compose(canvas, impl_->glyphs, impl_->frame.data());
-    impl_->show();
-}
+void SdlBackend::present(const Canvas& canvas) { impl_->draw(canvas); }
 
 std::optional<Event> SdlBackend::waitEvent(int timeoutMs) {
     const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(timeoutMs < 0 ? 0 : timeoutMs);

@@ -3,7 +3,7 @@
 # SDL backend talks to SDL. Prints every include that breaks that and fails on any.
 cd "$(dirname "$0")/.." || exit 2
 bad=$(
-  grep -rnE '#include *[<"]SDL' app games shell screen | grep -v '^screen/sdl_backend\.'
+  grep -rnE '#include *[<"]SDL' app games shell screen | grep -vE '^screen/sdl_(backend|startup)\.'
   grep -rnE '#include *"(shell|games|app)/' screen
   grep -rnE '#include *"(games|app)/' shell
   grep -rnE '#include *"app/' games

@@ -40,6 +40,28 @@ TEST(TitleScreen, ElementsAtTheirPlaces) {
     testing::expectTextGolden(cv, "title_screen");
 }
 
+// The title screen as the window shows it, drawn with these glyphs.
+std::vector<std::uint32_t> titlePicture(GlyphCache& glyphs) {
+    HeadlessBackend backend;
+    Screen screen(backend, glyphs);
+    installScreen(&screen);
+    drawTitleScreen();
+    std::vector<std::uint32_t> rgb(kCanvasWidth * kCanvasHeight);
+    compose(screen.canvas, glyphs, rgb.data());
+    installScreen(nullptr);
+    return rgb;
+}
+
+// The glyphs rendered before the window opens are all the title screen draws, and they
+// are the glyphs: the same picture as from glyphs rendered on demand.
+TEST(TitleScreen, TitleGlyphsCoverTheTitleScreen) {
+    GlyphCache glyphs(titleGlyphs());
+    const std::size_t ahead = glyphs.rendered();
+    const auto picture = titlePicture(glyphs);
+    EXPECT_EQ(glyphs.rendered(), ahead);
+    EXPECT_TRUE(picture == titlePicture(GlyphCache::shared()));
+}
+
 TEST(TitleScreen, MenuHitTest) {
     struct Case { int x, y, choice; };
     const Case cases[] = {

@@ -94,6 +94,23 @@ def read_png(path):
     return width, height, bytes(out)
 
 
+def start_xvfb():
+    """A private X server on a free display number: (its process, ":N")."""
+    r, w = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(w), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+        pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(w)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(r, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(r)
+    return xvfb, ":" + number.decode().strip()
+
+
 class Tessaro:
     """`with Tessaro(binary) as t:` starts a private Xvfb and the program, and waits until
     the title screen is shown. `args` go on the program's command line; `window_manager`
@@ -110,24 +127,14 @@ class Tessaro:
         self.proc = None
 
     def __enter__(self):
-        r, w = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
-            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(w)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(r, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(r)
-        self.display = ":" + number.decode().strip()
+        self.xvfb, self.display = start_xvfb()
         self.env = dict(os.environ, DISPLAY=self.display)
         if self.window_manager:
             self.start_window_manager()
         self.started = time.monotonic()
-        self.proc = subprocess.Popen([self.binary, *self.args], env=self.env, stderr=subprocess.PIPE)
+        # A session of its own, so that a test can tell whether anything of it is left running.
+        self.proc = subprocess.Popen([self.binary, *self.args], env=self.env, stderr=subprocess.PIPE,
+                                     start_new_session=True)
         if self.wait_title:
             self.wait_title_screen()
         return self

@@ -64,29 +64,5 @@ def resized_window(binary):
                   % (scale, rc, t.proc.stderr.read().decode()))
 
 
-def missing_display(binary):
-    import subprocess
-    env = dict(os.environ)
-    env.pop("DISPLAY", None)
-    env.pop("WAYLAND_DISPLAY", None)
-    r = subprocess.run([binary], env=env, stderr=subprocess.PIPE, timeout=20)
-    lines = r.stderr.decode().strip().splitlines()
-    check(r.returncode != 0, "no display but exit status 0")
-    check(len(lines) == 1 and "display" in lines[0].lower(), "stderr: %r" % lines)
-
-
-def missing_font(binary):
-    """With no fonts to be found: one line naming the package to install."""
-    import subprocess
-    import tempfile
-    with tempfile.NamedTemporaryFile("w", suffix=".conf") as conf, Tessaro(binary, wait_title=False) as t:
-        t.proc.kill()
-        conf.write('<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
-        conf.flush()
-        r = subprocess.run([binary], env=dict(t.env, FONTCONFIG_FILE=conf.name), stderr=subprocess.PIPE, timeout=20)
-        lines = r.stderr.decode().strip().splitlines()
-        check(r.returncode != 0, "no font but exit status 0")
-        check(len(lines) == 1 and "fonts-ipafont-gothic" in lines[0], "stderr: %r" % lines)
-
-
-main(lambda b: (title_pixels(b), repaint(b), close_window(b), resized_window(b), missing_display(b), missing_font(b)))
+# The ways of failing to start are in test_manners.py.
+main(lambda b: (title_pixels(b), repaint(b), close_window(b), resized_window(b)))

@@ -1,0 +1,36 @@
+#pragma once
+// How the window is opened: the SDL hints set before SDL starts, and the window's flags.
+// tools/bare_window.cpp opens its window through the same two, so that start-up is
+// measured against a bare window that costs what ours costs.
+#include <SDL.h>
+
+namespace tessaro {
+
+// An environment variable's value, or nullptr when it is unset or empty.
+inline const char* environmentValue(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+inline void setSdlStartupHints() {
+    // The window surface straight from the software renderer: under X servers without
+    // GPUs the OpenGL path costs threads and a slow first frame for a 640 x 432 canvas.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A game that waits for a click must not keep the screen on.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SIGINT and SIGTERM are the program's own to handle (screen/signals.h), so that they
+    // end it with their own status rather than as a closed window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Given an X display, X11 alone: SDL would otherwise go on to probe Wayland when that
+    // display cannot be opened, and the probe prints its own complaints. On a Wayland
+    // desktop DISPLAY names XWayland.
+    if (!environmentValue("SDL_VIDEODRIVER") && environmentValue("DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
+
+constexpr Uint32 kSdlWindowFlags = SDL_WINDOW_RESIZABLE;
+
+}  // namespace tessaro

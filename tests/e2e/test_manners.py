@@ -1,0 +1,133 @@
+"""How the program behaves on a desktop: it lets the screen saver start, says in one line of
+its own why it cannot start, ends by SIGINT, SIGTERM and SIGHUP with their status, and keeps
+its window from shrinking below a quarter of the canvas."""
+import os
+import signal
+import subprocess
+import tempfile
+import time
+
+from harness import Tessaro, check, main
+
+BLUE = (0, 0, 255)
+
+
+def screen_saver(binary):
+    """As after `xset s 2`: the X screen saver comes on while the title screen waits."""
+    from Xlib import X, display
+    with Tessaro(binary) as t:
+        d = display.Display(t.display)
+        check(d.has_extension("MIT-SCREEN-SAVER"), "the X server has no MIT-SCREEN-SAVER")
+        root = d.screen().root
+        d.set_screen_saver(2, 0, X.DefaultBlanking, X.DefaultExposures)
+        d.sync()
+        deadline = time.monotonic() + 8
+        while root.screensaver_query_info().state != 1:  # ScreenSaverOn
+            check(time.monotonic() < deadline, "the screen saver did not come on within 8 s")
+            time.sleep(0.2)
+        d.close()
+        check(t.proc.poll() is None, "tessaro ended while the screen saver came on")
+
+
+def unused_display():
+    n = 119
+    while os.path.exists("/tmp/.X11-unix/X%d" % n):
+        n += 1
+    return ":%d" % n
+
+
+def error_lines(binary):
+    """Each way of not starting gives exactly one line, ours, and status 1, and never a
+    window. XDG_RUNTIME_DIR is unset throughout, where a Wayland probe would complain."""
+    from Xlib import X, display
+    unused = unused_display()
+    with tempfile.NamedTemporaryFile("w", suffix=".conf") as conf, Tessaro(binary, wait_title=False) as t:
+        t.proc.kill()
+        t.proc.wait()
+        conf.write('<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
+        conf.flush()
+        d = display.Display(t.display)
+        d.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        d.sync()
+        cases = [
+            ("DISPLAY unset", {"DISPLAY": None, "WAYLAND_DISPLAY": None},
+             "cannot open the display: DISPLAY is not set; run it inside a graphical session"),
+            ("DISPLAY empty", {"DISPLAY": "", "WAYLAND_DISPLAY": None}, "DISPLAY is not set"),
+            ("nothing at DISPLAY", {"DISPLAY": unused},
+             'cannot open display "%s"; is an X server running there?' % unused),
+            ("DISPLAY malformed", {"DISPLAY": "garbage"},
+             'cannot open display "garbage"; is an X server running there?'),
+            ("no fonts", {"FONTCONFIG_FILE": conf.name},
+             "no Japanese Gothic font found: install the Debian package fonts-ipafont-gothic"),
+            ("no fonts and no display", {"FONTCONFIG_FILE": conf.name, "DISPLAY": None}, "fonts-ipafont-gothic"),
+        ]
+        for what, change, expected in cases:
+            env = {k: v for k, v in t.env.items() if k != "XDG_RUNTIME_DIR"}
+            for k, v in change.items():
+                env.pop(k, None)
+                if v is not None:
+                    env[k] = v
+            r = subprocess.run([binary], env=env, stderr=subprocess.PIPE, timeout=20)
+            lines = r.stderr.decode().splitlines()
+            check(r.returncode == 1, "%s: exit status %s" % (what, r.returncode))
+            check(len(lines) == 1 and lines[0].startswith("tessaro: ") and expected in lines[0],
+                  "%s: stderr %r" % (what, lines))
+        d.sync()
+        created = 0
+        while d.pending_events():
+            created += d.next_event().type == X.CreateNotify
+        d.close()
+        check(created == 0, "a window was created by a start that failed")
+
+
+def start_computer_game(t):
+    """No-Angle War between two computers, under way."""
+    t.click(450, 198)                                   # 無 角 大 戦
+    t.wait_for(lambda s: s.pixel(160, 282) == (255, 255, 255), what="the player screen")
+    t.click(300, 300)                                   # ＣＯＭ against ＣＯＭ
+    t.wait_for(lambda s: s.pixel(32 * 4 + 45, 36 * 4 + 63) == BLUE, what="the board")
+    t.settle(0.5)
+
+
+def signals(binary):
+    """SIGINT, SIGTERM and SIGHUP end the program within a second from the title screen
+    and in the middle of a computer game, by that signal, with nothing of it left running."""
+    for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        for where, prepare in [("the title screen", lambda t: None), ("a computer game", start_computer_game)]:
+            with Tessaro(binary) as t:
+                prepare(t)
+                check(t.proc.poll() is None, "tessaro ended before %s on %s" % (sig.name, where))
+                sent = time.monotonic()
+                t.proc.send_signal(sig)
+                rc = t.wait_exit(timeout=5)
+                took = time.monotonic() - sent
+                check(rc == -sig, "%s on %s: exit status %s, not death by the signal" % (sig.name, where, rc))
+                check(took < 1, "%s on %s: %.2f s to end" % (sig.name, where, took))
+                try:
+                    os.killpg(t.proc.pid, 0)
+                    left = True
+                except ProcessLookupError:
+                    left = False
+                check(not left, "%s on %s: a process of tessaro's is left running" % (sig.name, where))
+
+
+def minimum_size(binary):
+    """A resize request below a quarter of the canvas is held at 160 x 108 by the window
+    manager, and the canvas is still there, scaled down."""
+    with Tessaro(binary, window_manager=True) as t:
+        wid = t.window_ids()[0]
+        for w, h in [(1, 1), (50, 300), (300, 40)]:
+            t.xdotool("windowsize", "--sync", wid, w, h)
+            t.settle(0.3)
+            got = t.inner_size()
+            check(got[0] >= 160 and got[1] >= 108, "a %dx%d request left the window at %s" % (w, h, got))
+        t.xdotool("windowsize", "--sync", wid, 1, 1)
+        t.settle(0.3)
+        check(t.inner_size() == (160, 108), "the smallest window is %s, not 160 x 108" % (t.inner_size(),))
+        ox, oy = t.origin()
+        t.wait_for(lambda s: s.pixel(ox + 75 // 4, oy + 200 // 4) == (128, 128, 128),
+                   what="the title screen at a quarter")
+        t.close_and_expect_exit()
+
+
+main(lambda b: (screen_saver(b), error_lines(b), signals(b), minimum_size(b)))

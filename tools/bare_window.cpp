@@ -1,0 +1,21 @@
+// The floor for start-up: a window opened as tessaro opens its own, showing one grey
+// frame and nothing else. tools/startup_time.py compares the two.
+#include "screen/canvas.h"
+#include "screen/sdl_startup.h"
+
+int main() {
+    tessaro::setSdlStartupHints();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("bare_window", 0, 0, tessaro::kCanvasWidth, tessaro::kCanvasHeight,
+                                          tessaro::kSdlWindowFlags);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) return 1;
+    // The grey of the title screen's menu boxes, which startup_time.py waits for.
+    SDL_SetRenderDrawColor(renderer, 128, 128, 128, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    for (SDL_Event e; SDL_WaitEvent(&e) && e.type != SDL_QUIT;) {
+    }
+    SDL_Quit();
+    return 0;
+}
