@@ -7,7 +7,7 @@ endif()
 
 set(TESSARO_ICON_SOURCE ${PROJECT_SOURCE_DIR}/packaging/tessaro.svg)
 set(TESSARO_ICON_DIR ${PROJECT_BINARY_DIR}/icons/hicolor)
-set(icon_pngs)
+set(TESSARO_ICON_PNGS)  # installed by packaging/CMakeLists.txt
 foreach(size 16 24 32 48 64 128 256)
   set(dir ${TESSARO_ICON_DIR}/${size}x${size}/apps)
   add_custom_command(OUTPUT ${dir}/tessaro.png
@@ -15,11 +15,9 @@ foreach(size 16 24 32 48 64 128 256)
     COMMAND ${TESSARO_RSVG_CONVERT} -w ${size} -h ${size} -o ${dir}/tessaro.png ${TESSARO_ICON_SOURCE}
     DEPENDS ${TESSARO_ICON_SOURCE}
     COMMENT "Rendering the ${size} px icon")
-  list(APPEND icon_pngs ${dir}/tessaro.png)
-  install(FILES ${dir}/tessaro.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  list(APPEND TESSARO_ICON_PNGS ${dir}/tessaro.png)
 endforeach()
-install(FILES ${TESSARO_ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-add_custom_target(tessaro_icons ALL DEPENDS ${icon_pngs})
+add_custom_target(tessaro_icons ALL DEPENDS ${TESSARO_ICON_PNGS})
 
 add_executable(tessaro_embed_icon ${PROJECT_SOURCE_DIR}/tools/embed_icon.cpp)
 target_compile_options(tessaro_embed_icon PRIVATE ${TESSARO_WARNINGS})

@@ -12,12 +12,14 @@ namespace {
 
 Screen* installed = nullptr;
 
-std::string wholeText(double n) {
+// `lead` goes into the same buffer: a sign prepended with operator+ trips GCC 12's
+// -Wrestrict at -O3.
+std::string wholeText(double n, const char* lead = "") {
     char buf[64];
     if (n == std::floor(n) && std::fabs(n) < 1e18)
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
+        std::snprintf(buf, sizeof buf, "%s%lld", lead, static_cast<long long>(n));
     else
-        std::snprintf(buf, sizeof buf, "%.6g", n);
+        std::snprintf(buf, sizeof buf, "%s%.6g", lead, n);
     return buf;
 }
 
@@ -28,7 +30,7 @@ std::string itemText(const PrintItem& item) {
 }  // namespace
 
 std::string numberText(double n) {
-    return (n < 0 ? "-" : " ") + wholeText(std::fabs(n));
+    return wholeText(std::fabs(n), n < 0 ? "-" : " ");
 }
 
 std::string formatText(std::string_view format, std::initializer_list<PrintItem> items) {
@@ -44,8 +46,13 @@ std::string formatText(std::string_view format, std::initializer_list<PrintItem>
             const double v = static_cast<double>(toWhole(item.number()));
             const std::string digits = wholeText(v);
             // A number wider than its field is shown whole, marked with "%".
-            if (digits.size() > width) out += "%" + numberText(v);
-            else out += std::string(width - digits.size(), ' ') + digits;
+            if (digits.size() > width) {
+                out += '%';
+                out += numberText(v);
+            } else {
+                out.append(width - digits.size(), ' ');
+                out += digits;
+            }
         } else if (format[i] == '@') {
             ++i;
             if (next != items.end()) out += itemText(*next++);

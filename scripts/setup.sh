@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev xvfb xdotool x11-apps python3 python3-xlib openbox
+  clang dpkg-dev file desktop-file-utils appstream groff-base
 )
 
 missing=()

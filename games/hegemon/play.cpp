@@ -206,7 +206,7 @@ void announce(const HegemonGame& g, int s, int t) {
     fillBox(320, 9, 639, 29, kBlack);
     drawText(320, 9, s == kCourt ? "周の宮廷が護衛兵を募っている" : str(placeName(s), "国で紛争が起こった !"), 1, 1,
              kYellow);
-    drawText(570, 9, "(" + numberText(t) + "/" + numberText(g.rounds) + ")", 1, 1, kWhite);
+    drawText(570, 9, formatText("(@/@)", {t, g.rounds}), 1, 1, kWhite);
 }
 
 // 秦's armies that can go to this round's dispute.

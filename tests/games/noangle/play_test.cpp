@@ -199,8 +199,8 @@ TEST(NoAnglePlay, OpeningBetweenTwoPeople) {
         EXPECT_EQ(s.seen.size(), 1u) << "an ignored click changed the game";
         EXPECT_TRUE(s.backend.pauses().empty());
         // The move: highlight disc, pause, the turned stones, pause.
-        int pauses = 0;
-        s.backend.onPause = [&] {
+        // The count lives in the callback: it runs after this step has returned.
+        s.backend.onPause = [&s, pauses = 0]() mutable {
             const Canvas& cv = s.canvas();
             if (pauses++ == 0) {
                 EXPECT_EQ(stonePixel(cv, 3, 5), kCyan);

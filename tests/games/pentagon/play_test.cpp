@@ -106,7 +106,7 @@ TEST(PentagonPlayTest, MapGarrisonsAndBases) {
     EXPECT_EQ(t.cv().pixel(375, 10), kDarkBlue);
     for (int n : {1, 50, 100}) {
         const TextCellPos c = soldierCell(n);
-        EXPECT_EQ(t.text(c.col, c.row, 2), " " + std::to_string(start->game.region(n).soldiers));
+        EXPECT_EQ(t.text(c.col, c.row, 2), std::string(" ").append(std::to_string(start->game.region(n).soldiers)));
         EXPECT_EQ(t.colour(c.col + 1, c.row), kTextYellow);
         EXPECT_EQ(t.fill(n), kGrey);
     }

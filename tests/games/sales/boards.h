@@ -46,8 +46,8 @@ inline std::string tokenOf(const SalesCell& c) {
     switch (c.code) {
     case kBlueMonopoly: return "b";
     case kRedMonopoly: return "r";
-    case kBlueOffice: return "B" + std::to_string(c.level - 1);
-    case kRedOffice: return "R" + std::to_string(c.level - 1);
+    case kBlueOffice: return {'B', static_cast<char>('0' + c.level - 1)};
+    case kRedOffice: return {'R', static_cast<char>('0' + c.level - 1)};
     default: return ".";
     }
 }
@@ -56,7 +56,10 @@ inline std::string tokenOf(const SalesCell& c) {
 inline std::string pictureOf(const SalesGame& g) {
     std::string out;
     for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) out += (x ? " " : "") + tokenOf(g.board[x][y]);
+        for (int x = 0; x < kSize; ++x) {
+            if (x) out += ' ';
+            out += tokenOf(g.board[x][y]);
+        }
         out += "\n";
     }
     return out;

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""The .deb that `cpack -G DEB` makes and what `cmake --install` puts under a prefix: the
+files, the package's fields, and the desktop entry and metainfo through Debian's validators.
+
+Usage: test_packaging.py SOURCE_DIR BUILD_DIR VERSION [unittest options]
+"""
+import gzip
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import unittest
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+SOURCE, BUILD, VERSION = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3]
+WORK = BUILD / "test-output" / "packaging"
+APPLICATIONS = "usr/share/applications"
+METAINFO = "usr/share/metainfo"
+SCREENSHOTS = "usr/share/tessaro/screenshots"
+
+# What the package must hold, beyond whatever else the install rules add.
+REQUIRED = {
+    "usr/bin/tessaro",
+    f"{APPLICATIONS}/tessaro.desktop",
+    f"{METAINFO}/org.tessaro.tessaro.metainfo.xml",
+    f"{SCREENSHOTS}/title.png",
+    "usr/share/man/man6/tessaro.6.gz",
+    "usr/share/doc/tessaro/copyright",
+    "usr/share/icons/hicolor/scalable/apps/tessaro.svg",
+} | {f"usr/share/icons/hicolor/{n}x{n}/apps/tessaro.png" for n in (16, 24, 32, 48, 64, 128, 256)}
+
+
+def run(*cmd, cwd=None, check=True):
+    p = subprocess.run([str(c) for c in cmd], cwd=cwd, capture_output=True, text=True)
+    if check and p.returncode != 0:
+        raise AssertionError(f"{' '.join(map(str, cmd))} exited {p.returncode}:\n{p.stdout}{p.stderr}")
+    return p
+
+
+def files_under(root):
+    return {str(p.relative_to(root)) for p in root.rglob("*") if not p.is_dir()}
+
+
+class Package(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        shutil.rmtree(WORK / "deb", ignore_errors=True)
+        run("cpack", "-G", "DEB", "--config", BUILD / "CPackConfig.cmake", "-B", WORK / "deb")
+        arch = run("dpkg", "--print-architecture").stdout.strip()
+        cls.deb = WORK / "deb" / f"tessaro_{VERSION}_{arch}.deb"
+        cls.arch = arch
+        if not cls.deb.exists():
+            raise AssertionError(f"no {cls.deb.name}; cpack made {sorted(p.name for p in (WORK / 'deb').glob('*.deb'))}")
+        # "-rwxr-xr-x root/root 232376 2026-12-18 19:53 ./usr/bin/tessaro"
+        cls.entries = {}
+        for line in run("dpkg-deb", "--contents", cls.deb).stdout.splitlines():
+            mode, owner, _size, _day, _time, path = line.split(None, 5)
+            if path.removeprefix("./").rstrip("/"):
+                cls.entries[path.removeprefix("./").rstrip("/")] = (mode, owner)
+        cls.root = WORK / "root"
+        shutil.rmtree(cls.root, ignore_errors=True)
+        run("dpkg-deb", "-x", cls.deb, cls.root)
+
+    def field(self, name):
+        return run("dpkg-deb", "--field", self.deb, name).stdout.strip()
+
+    def test_control_fields(self):
+        for name, want in [("Package", "tessaro"), ("Version", VERSION), ("Architecture", self.arch),
+                           ("Section", "games")]:
+            self.assertEqual(self.field(name), want, name)
+        depends = {d.split()[0] for d in self.field("Depends").split(", ")}
+        # The fonts are found at run time through fontconfig; the libraries came from
+        # dpkg-shlibdeps reading the binary.
+        for package in ["fonts-ipafont-gothic", "fonts-ipafont-mincho", "libsdl2-2.0-0", "libfreetype6",
+                        "libfontconfig1", "libc6"]:
+            self.assertIn(package, depends)
+
+    def test_files_owners_and_modes(self):
+        files = {p for p, (mode, _) in self.entries.items() if not mode.startswith("d")}
+        self.assertLessEqual(REQUIRED, files)
+        for path, (mode, owner) in self.entries.items():
+            self.assertTrue(path == "usr" or path.startswith("usr/"), path)
+            self.assertEqual(owner, "root/root", path)
+            want = "-rwxr-xr-x" if path.startswith("usr/bin/") or mode.startswith("d") else "-rw-r--r--"
+            self.assertEqual(mode[1:], want[1:], path)
+
+    def test_install_with_a_prefix_puts_the_same_files(self):
+        prefix = WORK / "prefix"
+        shutil.rmtree(prefix, ignore_errors=True)
+        run("cmake", "--install", BUILD, "--prefix", prefix)
+        packaged = {p.removeprefix("usr/") for p, (mode, _) in self.entries.items() if not mode.startswith("d")}
+        self.assertEqual(files_under(prefix), packaged)
+
+    def test_desktop_entry_validates(self):
+        p = run("desktop-file-validate", self.root / APPLICATIONS / "tessaro.desktop", check=False)
+        complaints = [l for l in (p.stdout + p.stderr).splitlines() if "hint:" not in l]
+        self.assertEqual((p.returncode, complaints), (0, []))
+
+    def test_metainfo_validates_and_names_what_ships(self):
+        path = self.root / METAINFO / "org.tessaro.tessaro.metainfo.xml"
+        p = run("appstreamcli", "validate", "--no-net", path, check=False)
+        self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
+        component = ET.parse(path).getroot()
+        self.assertEqual(component.findtext("id") + ".metainfo.xml", path.name)
+        self.assertTrue((self.root / APPLICATIONS / component.findtext("launchable")).is_file())
+        self.assertTrue((self.root / "usr/bin" / component.findtext("provides/binary")).is_file())
+        self.assertEqual(component.find("releases/release").get("version"), VERSION,
+                         "the newest release in the metainfo is the project's version")
+        # The screenshot is published under the name of the picture the package ships.
+        image = component.find("screenshots/screenshot/image")
+        shipped = self.root / SCREENSHOTS / image.text.rsplit("/", 1)[-1]
+        header = shipped.read_bytes()[:24]
+        self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(struct.unpack(">II", header[16:24]), (int(image.get("width")), int(image.get("height"))))
+        self.assertEqual((image.get("width"), image.get("height")), ("640", "432"))
+
+    def test_man_page_renders_without_warnings(self):
+        raw = (self.root / "usr/share/man/man6/tessaro.6.gz").read_bytes()
+        flags, mtime = raw[3], struct.unpack("<I", raw[4:8])[0]
+        self.assertEqual((flags & 0x08, mtime), (0, 0), "compressed without a file name or time stamp")
+        source = gzip.decompress(raw).decode()
+        p = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z"], input=source, capture_output=True, text=True)
+        self.assertEqual((p.returncode, p.stderr), (0, ""))
+        self.assertIn(f'"tessaro {VERSION}"', source.splitlines()[0])
+
+    def test_copyright_carries_the_license(self):
+        copyright = (self.root / "usr/share/doc/tessaro/copyright").read_text()
+        self.assertTrue(copyright.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"))
+        license_lines = (SOURCE / "LICENSE").read_text().splitlines()
+        holder = next(l for l in license_lines if l.startswith("Copyright (c) ")).removeprefix("Copyright (c) ")
+        self.assertIn(f"\nCopyright: {holder}\n", copyright)
+        body = license_lines[license_lines.index(next(l for l in license_lines if l.startswith("Permission"))):]
+        self.assertIn("\n".join(" " + l if l else " ." for l in body), copyright)
+
+
+class Unbuilt(unittest.TestCase):
+    def test_install_from_an_unbuilt_tree_fails_with_one_line(self):
+        tree, prefix = WORK / "unbuilt", WORK / "unbuilt-prefix"
+        for d in (tree, prefix):
+            shutil.rmtree(d, ignore_errors=True)
+        run("cmake", "-S", SOURCE, "-B", tree, "-DTESSARO_TESTS=OFF", "-DTESSARO_BENCH=OFF", "-DTESSARO_FUZZ=OFF")
+        p = run("cmake", "--install", tree, "--prefix", prefix, check=False)
+        self.assertNotEqual(p.returncode, 0)
+        ours = [l.strip() for l in p.stderr.splitlines() if "tessaro:" in l]
+        self.assertEqual(len(ours), 1, p.stderr)
+        self.assertRegex(ours[0], rf"^tessaro: .*/tessaro is missing; build first: cmake --build {re.escape(str(tree))}$")
+        self.assertFalse(prefix.exists(), "nothing was installed")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)
