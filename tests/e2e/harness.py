@@ -128,15 +128,19 @@ class Tessaro:
 
     def __enter__(self):
         self.xvfb, self.display = start_xvfb()
-        self.env = dict(os.environ, DISPLAY=self.display)
-        if self.window_manager:
-            self.start_window_manager()
-        self.started = time.monotonic()
-        # A session of its own, so that a test can tell whether anything of it is left running.
-        self.proc = subprocess.Popen([self.binary, *self.args], env=self.env, stderr=subprocess.PIPE,
-                                     start_new_session=True)
-        if self.wait_title:
-            self.wait_title_screen()
+        try:
+            self.env = dict(os.environ, DISPLAY=self.display)
+            if self.window_manager:
+                self.start_window_manager()
+            self.started = time.monotonic()
+            # A session of its own, so that a test can tell whether anything of it is left running.
+            self.proc = subprocess.Popen([self.binary, *self.args], env=self.env, stderr=subprocess.PIPE,
+                                         start_new_session=True)
+            if self.wait_title:
+                self.wait_title_screen()
+        except BaseException:
+            self.__exit__()  # a start that fails leaves no X server or program behind
+            raise
         return self
 
     def start_window_manager(self):
