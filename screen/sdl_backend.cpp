@@ -114,6 +114,18 @@ struct SdlBackend::Impl {
         SDL_RenderPresent(renderer);
     }
 
+    // What the window needs but its first frame does not, done once that frame is up so
+    // that it shows as soon as it can. A signal caught before waits in its pipe.
+    bool finished = false;
+    void finishWindow() {
+        finished = true;
+        setIcon();
+        // A quarter of the canvas at least: below that the picture is gone.
+        SDL_SetWindowMinimumSize(window, kCanvasWidth / 4, kCanvasHeight / 4);
+        SDL_StartTextInput();
+        watchSignals();
+    }
+
     // SDL_PushEvent is the one way into the event queue from another thread, and the
     // signal handler may not call it; this thread does, for it.
     void watchSignals() {
@@ -208,6 +220,10 @@ void startVideo() {
     if (!environmentValue("SDL_VIDEODRIVER") && !environmentValue("DISPLAY") && !environmentValue("WAYLAND_DISPLAY"))
         throw DisplayError("cannot open the display: DISPLAY is not set; run it inside a graphical session");
 #endif
+    // The games read clicks, digits and control keys, never a composed character, and the
+    // locale's compose table (half a megabyte that Xlib parses while SDL starts) is most of
+    // what opening the display costs. A table the user names is still read.
+    if (!environmentValue("XCOMPOSEFILE")) SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
     // Installed before SDL opens the display, so that SDL hands errors on to it and puts it
     // back before it closes the display.
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -245,9 +261,6 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
     const Uint32 flags = kSdlWindowFlags | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth * scale, kCanvasHeight * scale, flags);
     if (!impl_->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
-    impl_->setIcon();
-    // A quarter of the canvas at least: below that the picture is gone.
-    SDL_SetWindowMinimumSize(impl_->window, kCanvasWidth / 4, kCanvasHeight / 4);
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
     if (!impl_->renderer) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -256,8 +269,6 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
                                        kCanvasWidth, kCanvasHeight);
     if (!impl_->texture) throw DisplayError(std::string("cannot make the canvas: ") + SDL_GetError());
     impl_->fitScale();
-    SDL_StartTextInput();
-    impl_->watchSignals();
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -273,7 +284,10 @@ void SdlBackend::beep() {
 #endif
 }
 
-void SdlBackend::present(const Canvas& canvas) { impl_->draw(canvas); }
+void SdlBackend::present(const Canvas& canvas) {
+    impl_->draw(canvas);
+    if (!impl_->finished) impl_->finishWindow();
+}
 
 std::optional<Event> SdlBackend::waitEvent(int timeoutMs) {
     const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(timeoutMs < 0 ? 0 : timeoutMs);

@@ -60,25 +60,32 @@ def main():
     parser.add_argument("runs", type=int, nargs="?", default=15)
     parser.add_argument("--bare", help="the bare window program, built beforehand")
     args = parser.parse_args()
-    programs = {"bare window": args.bare or bare_window(args.binary), "tessaro": args.binary}
+    bare = args.bare or bare_window(args.binary)
     xvfb, name = start_xvfb()
     try:
         env = dict(os.environ, DISPLAY=name)
+        env.pop("XCOMPOSEFILE", None)
+        # tessaro skips X's compose table, which it has no use for; a bare window skipping
+        # it too shows what tessaro costs beyond the window alone.
+        programs = {"bare window": (bare, env), "tessaro": (args.binary, env),
+                    "bare, no compose": (bare, dict(env, XCOMPOSEFILE="/dev/null"))}
         d = display.Display(name)
         root = d.screen().root
         times = {label: [] for label in programs}
         for _ in range(args.runs):
-            for label, program in programs.items():
-                times[label].append(one_run(program, env, root))
+            for label, (program, program_env) in programs.items():
+                times[label].append(one_run(program, program_env, root))
         d.close()
     finally:
         xvfb.terminate()
         xvfb.wait()
     medians = {label: statistics.median(t) for label, t in times.items()}
     for label, t in times.items():
-        print("%-12s median %5.1f ms  (best %.1f, worst %.1f; %d runs)"
+        print("%-17s median %5.1f ms  (best %.1f, worst %.1f; %d runs)"
               % (label + ":", medians[label], min(t), max(t), args.runs))
     print("ratio: %.2f" % (medians["tessaro"] / medians["bare window"]))
+    print("ratio to a bare window that skips the compose table too: %.2f"
+          % (medians["tessaro"] / medians["bare, no compose"]))
 
 
 main()
