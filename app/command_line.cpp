@@ -82,9 +82,12 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
 std::string usageText(std::string_view program) {
     const std::string p(program);
     std::string games;
-    for (const GameInfo& g : allGames())
-        games += "                   " + std::string(g.name) + std::string(10 - g.name.size(), ' ') +
-                 std::string(g.english) + " (" + std::string(g.japanese) + ")\n";
+    for (const GameInfo& g : allGames()) {
+        // The names in a column of ten, a longer one followed by a single space.
+        const std::size_t pad = g.name.size() < 10 ? 10 - g.name.size() : 1;
+        games += "                   " + std::string(g.name) + std::string(pad, ' ') + std::string(g.english) +
+                 " (" + std::string(g.japanese) + ")\n";
+    }
     return "Usage: " + p + " [OPTION]...\n"
            "Seven turn-based territory games in one window.\n"
            "\n"

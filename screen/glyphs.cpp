@@ -95,6 +95,8 @@ void findInk(Glyph& g) {
 // text.
 struct MessageOut {
     std::string bytes;
+    MessageOut() = default;
+    explicit MessageOut(char kind) : bytes(1, kind) {}
     void put(std::uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
     void put(std::string_view s) {
         put(static_cast<std::uint32_t>(s.size()));
@@ -169,9 +171,19 @@ struct GlyphCache::Impl {
         }
     }
 
+    // A glyph's place in the cache: face, scales and character in one number.
+    struct GlyphKey {
+        Face face;
+        char32_t ch;
+        int sx, sy;
+    };
     static std::uint64_t key(Face face, char32_t ch, int sx, int sy) {
         return (static_cast<std::uint64_t>(face) << 63) | (static_cast<std::uint64_t>(sx & 0xFFFF) << 47) |
                (static_cast<std::uint64_t>(sy & 0xFFFF) << 31) | ch;
+    }
+    static GlyphKey unkey(std::uint64_t k) {
+        return {static_cast<Face>(k >> 63), static_cast<char32_t>(k & 0x7FFFFFFF),
+                static_cast<int>((k >> 47) & 0xFFFF), static_cast<int>((k >> 31) & 0xFFFF)};
     }
 
     const Glyph& keep(Face face, char32_t ch, int sx, int sy, Glyph g) {
@@ -192,9 +204,9 @@ struct GlyphCache::Impl {
 #if defined(__unix__) || defined(__APPLE__)
     // The faces are looked up, and the first screen's glyphs rendered, in a child process
     // while SDL starts in this one. A thread would overlap as well, but once a process has
-    // a second thread every stdio read takes a lock, and SDL's X11 start-up reads the
-    // locale's compose table (half a megabyte) one character at a time: that alone then
-    // costs as much as the fonts.
+    // a second thread every stdio read takes a lock, and where SDL's X11 start-up still
+    // reads a compose table (one the user names, half a megabyte of it for the locale's
+    // own) it reads it one character at a time: that alone then costs as much as the fonts.
     bool startLoader(const std::vector<GlyphRun>& ahead) {
         int fds[2];
         if (pipe(fds) != 0) return false;
@@ -214,7 +226,7 @@ struct GlyphCache::Impl {
                     for (char32_t ch : decodeUtf8(run.text)) glyph(run.face, ch, run.sx, run.sy);
                 out = report();
             } catch (const FontError& e) {
-                out.bytes = "E";
+                out = MessageOut('E');
                 out.put(e.what());
             } catch (...) {
                 out.bytes.clear();  // the parent finds the faces itself
@@ -235,8 +247,7 @@ struct GlyphCache::Impl {
     }
 
     MessageOut report() const {
-        MessageOut out;
-        out.bytes = "K";
+        MessageOut out('K');
         for (const FontFile& f : files) {
             out.put(f.path);
             out.put(static_cast<std::uint32_t>(f.index));
@@ -279,9 +290,8 @@ struct GlyphCache::Impl {
         }
         files = found;
         for (auto& [k, g] : glyphs) {
-            const auto face = static_cast<Face>(k >> 63);
-            const int sx = static_cast<int>((k >> 47) & 0xFFFF), sy = static_cast<int>((k >> 31) & 0xFFFF);
-            keep(face, static_cast<char32_t>(k & 0x7FFFFFFF), sx, sy, std::move(g));
+            const GlyphKey at = unkey(k);
+            keep(at.face, at.ch, at.sx, at.sy, std::move(g));
         }
         return true;
     }
