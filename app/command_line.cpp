@@ -47,7 +47,7 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
             value = arg.substr(eq + 1);
             hasValue = true;
         }
-        const bool takesValue = name == "--game" || name == "--scale";
+        const bool takesValue = name == "--game" || name == "--scale" || name == "--lang";
         if (!takesValue && name != "--help" && name != "--version" && name != "--fullscreen")
             return failure("unknown option '" + std::string(name) + "'");
         if (!takesValue && hasValue) return failure("option '" + std::string(name) + "' takes no value");
@@ -66,6 +66,10 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
             if (!game)
                 return failure("unknown game '" + std::string(value) + "' for --game; the games are " + gameNames());
             c.firstChoice = game->choice;
+        } else if (name == "--lang") {
+            c.language = parseLanguage(value);
+            if (!c.language)
+                return failure("unknown language '" + std::string(value) + "' for --lang; the languages are ja, en");
         } else {
             int n = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
@@ -95,6 +99,8 @@ std::string usageText(std::string_view program) {
            games +
            "  --scale N        open the window at N times 640 x 432 (1-8; as far as the screen holds)\n"
            "  --fullscreen     start full screen\n"
+           "  --lang LANG      show the texts in Japanese (ja) or English (en); by default\n"
+           "                   the locale chooses (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
            "  -h, --help       show this help and exit\n"
            "  --version        show the version and exit\n"
            "\n"

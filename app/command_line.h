@@ -1,8 +1,11 @@
 #pragma once
 // The command line: long options, `--opt VALUE` or `--opt=VALUE`, `--` ends the options.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "screen/language.h"
 
 namespace tessaro {
 
@@ -12,6 +15,7 @@ struct CommandLine {
     int firstChoice = 0;      // --game: the menu choice to start on, 0 for the title screen
     int scale = 1;            // --scale: window size in canvas sizes, 1-8
     bool fullscreen = false;  // --fullscreen
+    std::optional<Language> language;  // --lang; otherwise the environment chooses
     std::string error;        // Action::Error: what was wrong, as one line
 };
 

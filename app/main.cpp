@@ -1,5 +1,8 @@
 // Start-up: the command line, then the window, the fonts and the screen services, then
 // the title screen (or the game the command line asked for).
+#include <unistd.h>
+
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,6 +21,14 @@ std::string programName(const char* argv0) {
     if (auto slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
     if (auto dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.erase(dot);
     return name.empty() ? "tessaro" : name;
+}
+
+// Where the running program is, to find its catalogues beside it.
+std::string executablePath(const char* argv0) {
+    char buf[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n > 0) return std::string(buf, static_cast<std::size_t>(n));
+    return argv0 ? argv0 : "";
 }
 
 }  // namespace
@@ -39,6 +50,11 @@ int main(int argc, char** argv) {
     case tessaro::CommandLine::Action::Play:
         break;
     }
+    // A missing or damaged catalogue leaves the texts in Japanese.
+    if (const auto language = cl.language.value_or(tessaro::languageFromEnvironment());
+        language != tessaro::Language::Japanese)
+        tessaro::useLanguage(language, tessaro::findLocaleDir(executablePath(argc > 0 ? argv[0] : nullptr),
+                                                              TESSARO_INSTALLED_LOCALEDIR));
     tessaro::catchEndingSignals();
     try {
         // Faces found, and the title's glyphs rendered, in the background while SDL starts.

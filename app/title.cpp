@@ -21,14 +21,14 @@ struct TitleText {
 // Drawn before the boxes, which none of them touches.
 constexpr TitleText kTitleTexts[3] = {
     {{136, 18}, "Tessaro", 2, kRed},
-    {{226, 126}, "どのゲームをしますか ?", 1, kWhite},
-    {{172, 408}, "カーソルを合わせて Click Left Button", 1, kYellow},
+    {{226, 126}, N_("どのゲームをしますか ?"), 1, kWhite},
+    {{172, 408}, N_("カーソルを合わせて Click Left Button"), 1, kYellow},
 };
-constexpr TitleText kMenuLabels[8] = {
-    {{100, 180}, "六 角 大 戦", 2, kYellow}, {{100, 232}, "五 角 大 戦", 2, kYellow},
-    {{100, 284}, "四 角 大 戦", 2, kYellow}, {{100, 336}, "三 角 大 戦", 2, kYellow},
-    {{360, 180}, "無 角 大 戦", 2, kYellow}, {{360, 232}, "独 占 販 売", 2, kYellow},
-    {{336, 284}, "中 原 の 覇 者", 2, kYellow}, {{368, 345}, "プログラムを終了する", 1, kYellow},
+constexpr LabelledBox kMenuLabels[8] = {
+    {kMenuBoxes[0], {100, 180}, N_("六 角 大 戦"), 2, 2}, {kMenuBoxes[1], {100, 232}, N_("五 角 大 戦"), 2, 2},
+    {kMenuBoxes[2], {100, 284}, N_("四 角 大 戦"), 2, 2}, {kMenuBoxes[3], {100, 336}, N_("三 角 大 戦"), 2, 2},
+    {kMenuBoxes[4], {360, 180}, N_("無 角 大 戦"), 2, 2}, {kMenuBoxes[5], {360, 232}, N_("独 占 販 売"), 2, 2},
+    {kMenuBoxes[6], {336, 284}, N_("中 原 の 覇 者"), 2, 2}, {kMenuBoxes[7], {368, 345}, N_("プログラムを終了する")},
 };
 
 // Lines of the text layer.
@@ -38,12 +38,12 @@ struct TitleLine {
     const char* text;
 };
 constexpr TitleLine kTitleLines[3] = {
-    {35, 4, kTextCyan, "for WINDOWS 95･98"},
+    {35, 4, kTextCyan, N_("for WINDOWS 95･98")},
     {60, 4, kTextWhite, "Ver. 2.0"},
     {70, 6, kTextGreen, "(C)Tessaro"},
 };
 
-void draw(const TitleText& t) { drawText(t.at.x, t.at.y, t.text, t.scale, t.scale, t.colour); }
+void draw(const TitleText& t) { drawText(t.at.x, t.at.y, tr(t.text), t.scale, t.scale, t.colour); }
 
 constexpr int kExitChoice = 8;
 
@@ -54,21 +54,23 @@ void drawTitleScreen() {
     for (const TitleLine& l : kTitleLines) {
         moveCursor(l.col, l.row);
         setTextColour(l.colour);
-        printText({l.text});
+        printText({tr(l.text)});
     }
     setClickHandler(clickHandler);
     for (const TitleText& t : kTitleTexts) draw(t);
     for (const Rect& r : kMenuBoxes) drawBox(r.x1, r.y1, r.x2, r.y2, kWhite);
     for (const Rect& r : kMenuBoxes) fillBox(r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1, kGrey);
-    for (const TitleText& t : kMenuLabels) draw(t);
+    for (const LabelledBox& b : kMenuLabels) drawBoxLabel(b);
 }
 
 std::vector<GlyphRun> titleGlyphs() {
     std::vector<GlyphRun> runs;
-    for (const TitleLine& l : kTitleLines) runs.push_back({Face::Gothic, l.text, 1, 1});
-    const auto scaled = [&](const TitleText& t) { runs.push_back({Face::Mincho, t.text, t.scale, t.scale}); };
-    for (const TitleText& t : kTitleTexts) scaled(t);
-    for (const TitleText& t : kMenuLabels) scaled(t);
+    for (const TitleLine& l : kTitleLines) runs.push_back({Face::Gothic, tr(l.text), 1, 1});
+    for (const TitleText& t : kTitleTexts) runs.push_back({Face::Mincho, tr(t.text), t.scale, t.scale});
+    // An English label may come out narrower to fit its box: every width is rendered.
+    for (const LabelledBox& b : kMenuLabels)
+        for (int sx = b.sx; sx >= (currentLanguage() == Language::Japanese ? b.sx : 1); --sx)
+            runs.push_back({Face::Mincho, std::string(tr(b.text)), sx, b.sy});
     return runs;
 }
 

@@ -1,5 +1,6 @@
 #include "screen/services.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,18 @@ namespace tessaro {
 namespace {
 
 Screen* installed = nullptr;
+std::vector<DrawRecord>* drawLog = nullptr;
+
+void record(DrawRecord::Kind kind, int x1, int y1, int x2, int y2, int colour = 0, std::string_view text = {}) {
+    if (drawLog) drawLog->push_back({kind, x1, y1, x2, y2, std::string(text), colour});
+}
+
+// Cells a text takes: two for a full-width character.
+int cellsOf(std::u32string_view text) {
+    int n = 0;
+    for (char32_t ch : text) n += isHalfWidth(ch) ? 1 : 2;
+    return n;
+}
 
 // `lead` goes into the same buffer: a sign prepended with operator+ trips GCC 12's
 // -Wrestrict at -O3.
@@ -63,6 +76,25 @@ std::string formatText(std::string_view format, std::initializer_list<PrintItem>
     return out;
 }
 
+std::string message(std::string_view text, std::initializer_list<PrintItem> items) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool place = text[i] == '{' && i + 2 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' &&
+                           text[i + 2] == '}';
+        const std::size_t n = place ? static_cast<std::size_t>(text[i + 1] - '1') : items.size();
+        if (n < items.size()) {
+            const PrintItem& item = items.begin()[n];
+            out += item.isNumber() ? itemText(item) + " " : item.string();
+            i += 2;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+void recordDraws(std::vector<DrawRecord>* log) { drawLog = log; }
+
 Screen::Screen(Backend& b, GlyphCache& g) : backend(b), glyphs(g) {}
 
 void Screen::presentIfDirty() {
@@ -108,12 +140,14 @@ void Screen::handle(const Event& ev, bool handlersMayRun) {
 }
 
 void Screen::waitAndDispatch(int timeoutMs) {
+    record(DrawRecord::Kind::Show, 0, 0, 0, 0);
     presentIfDirty();
     runPendingF10();
     if (auto ev = backend.waitEvent(timeoutMs)) handle(*ev, true);
 }
 
 void Screen::pauseFor(int ms) {
+    record(DrawRecord::Kind::Show, 0, 0, 0, 0);
     presentIfDirty();
     if (ms > 0) backend.pause(ms, [this](const Event& ev) { handle(ev, false); });
     runPendingF10();
@@ -131,6 +165,7 @@ void clearScreen() {
     s.canvas.clear();
     s.cursorCol = s.cursorRow = 0;
     s.dirty = true;
+    record(DrawRecord::Kind::Clear, 0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
 }
 
 void setTextColour(int c) { screen().textColour = static_cast<int>(toWhole(c)) & 7; }
@@ -144,7 +179,13 @@ void moveCursor(int col, int row) {
 namespace {
 void printString(const std::string& text, bool newline) {
     Screen& s = screen();
-    s.cursorCol = putText(s.canvas, s.cursorCol, s.cursorRow, decodeUtf8(text), s.textColour);
+    const std::u32string chars = decodeUtf8(text);
+    if (drawLog) {
+        const int x = s.cursorCol * kCellWidth, y = s.cursorRow * kCellHeight;
+        record(DrawRecord::Kind::Cells, x, y, x + cellsOf(chars) * kCellWidth - 1, y + kCellHeight - 1, s.textColour,
+               text);
+    }
+    s.cursorCol = putText(s.canvas, s.cursorCol, s.cursorRow, chars, s.textColour);
     if (newline) {
         s.cursorCol = 0;
         if (s.cursorRow < kTextRows - 1) ++s.cursorRow;
@@ -165,7 +206,9 @@ void printFormatted(std::string_view format, std::initializer_list<PrintItem> it
 
 void drawText(int x, int y, std::string_view text, int sx, int sy, int c) {
     Screen& s = screen();
-    drawText(s.canvas, s.glyphs, x, y, decodeUtf8(text), sx, sy, c);
+    const std::u32string chars = decodeUtf8(text);
+    record(DrawRecord::Kind::Text, x, y, x + cellsOf(chars) * kCellWidth * sx - 1, y + kCellHeight * sy - 1, c, text);
+    drawText(s.canvas, s.glyphs, x, y, chars, sx, sy, c);
     s.dirty = true;
 }
 
@@ -176,18 +219,44 @@ void drawText(int x, int y, std::string_view text, int sx, int sy, int c) {
         s.dirty = true;    \
     } while (0)
 
-void drawLine(int x1, int y1, int x2, int y2, int c) { TESSARO_DRAW(drawLine(s.canvas, x1, y1, x2, y2, c)); }
-void drawBox(int x1, int y1, int x2, int y2, int c) { TESSARO_DRAW(drawBox(s.canvas, x1, y1, x2, y2, c)); }
-void fillBox(int x1, int y1, int x2, int y2, int c) { TESSARO_DRAW(fillBox(s.canvas, x1, y1, x2, y2, c)); }
-void drawDisc(int x, int y, int r, int c) { TESSARO_DRAW(drawDisc(s.canvas, x, y, r, c)); }
-void drawCircle(int x, int y, int r, int c) { TESSARO_DRAW(drawCircle(s.canvas, x, y, r, c)); }
+void drawLine(int x1, int y1, int x2, int y2, int c) {
+    record(DrawRecord::Kind::Line, x1, y1, x2, y2, c);
+    TESSARO_DRAW(drawLine(s.canvas, x1, y1, x2, y2, c));
+}
+void drawBox(int x1, int y1, int x2, int y2, int c) {
+    record(DrawRecord::Kind::Box, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), c);
+    TESSARO_DRAW(drawBox(s.canvas, x1, y1, x2, y2, c));
+}
+void fillBox(int x1, int y1, int x2, int y2, int c) {
+    record(DrawRecord::Kind::Fill, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), c);
+    TESSARO_DRAW(fillBox(s.canvas, x1, y1, x2, y2, c));
+}
+void drawDisc(int x, int y, int r, int c) {
+    record(DrawRecord::Kind::Disc, x - r, y - r, x + r, y + r, c);
+    TESSARO_DRAW(drawDisc(s.canvas, x, y, r, c));
+}
+void drawCircle(int x, int y, int r, int c) {
+    record(DrawRecord::Kind::Circle, x - r, y - r, x + r, y + r, c);
+    TESSARO_DRAW(drawCircle(s.canvas, x, y, r, c));
+}
 void drawPolygon(std::span<const Point> v, int border, int fill) {
+    if (drawLog && !v.empty()) {
+        DrawRecord r{DrawRecord::Kind::Polygon, v[0].x, v[0].y, v[0].x, v[0].y, {}, fill};
+        for (const Point& p : v) {
+            r.x1 = std::min(r.x1, p.x), r.y1 = std::min(r.y1, p.y);
+            r.x2 = std::max(r.x2, p.x), r.y2 = std::max(r.y2, p.y);
+        }
+        drawLog->push_back(r);
+    }
     TESSARO_DRAW(drawPolygon(s.canvas, v, border, fill));
 }
 void drawPolygon(std::initializer_list<Point> v, int border, int fill) {
     drawPolygon(std::span<const Point>(v.begin(), v.size()), border, fill);
 }
-void floodFill(int x, int y, int fill, int border) { TESSARO_DRAW(floodFill(s.canvas, x, y, fill, border)); }
+void floodFill(int x, int y, int fill, int border) {
+    record(DrawRecord::Kind::FloodFill, x, y, x, y, fill);
+    TESSARO_DRAW(floodFill(s.canvas, x, y, fill, border));
+}
 
 #undef TESSARO_DRAW
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "screen/backend.h"
 #include "screen/canvas.h"
@@ -40,6 +41,9 @@ private:
 std::string numberText(double n);
 // The text printFormatted builds, without printing it.
 std::string formatText(std::string_view format, std::initializer_list<PrintItem> items);
+// A message with numbered places, {1} to {9}, each filled with its item as printText
+// prints it (a number with its blanks): message(tr("兵が{1} 人過剰です"), {k}).
+std::string message(std::string_view text, std::initializer_list<PrintItem> items);
 
 struct Click { int x = 0, y = 0; };
 
@@ -116,6 +120,18 @@ int lastPressY();
 void setF10Handler(std::function<void()> handler);
 void enableF10();
 void disableF10();
+
+// One drawing call and the pixels it may touch, for tests that check where texts land.
+struct DrawRecord {
+    // Show: the screen as it stands is seen (a wait for input or a pause begins).
+    enum class Kind : std::uint8_t { Clear, Cells, Text, Line, Box, Fill, Disc, Circle, Polygon, FloodFill, Show };
+    Kind kind = Kind::Clear;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // inclusive bounds; a line's two ends
+    std::string text;                    // Cells (printed) and Text (drawn)
+    int colour = 0;                      // graphics colour, or the text colour of Cells
+};
+// Appends every drawing call from now on to `log`; nullptr stops.
+void recordDraws(std::vector<DrawRecord>* log);
 
 void seedRandom(long long n);
 double randomFraction();

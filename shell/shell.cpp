@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tessaro {
@@ -28,9 +29,34 @@ void drawClickBox(int x1, int y1, int x2, int y2) {
 
 void drawClickBox(const Rect& r) { drawClickBox(r.x1, r.y1, r.x2, r.y2); }
 
+namespace {
+int cellsOf(std::string_view text) {
+    int n = 0;
+    for (char32_t ch : decodeUtf8(text)) n += isHalfWidth(ch) ? 1 : 2;
+    return n;
+}
+}  // namespace
+
+void drawBoxLabel(const LabelledBox& b) {
+    const std::string_view text = tr(b.text);
+    if (currentLanguage() == Language::Japanese) {
+        drawText(b.label.x, b.label.y, text, b.sx, b.sy, b.colour);
+        return;
+    }
+    // Inside the outline, a pixel clear of it on each side.
+    const int width = b.box.x2 - b.box.x1 - 3, height = b.box.y2 - b.box.y1 - 3;
+    const int cells = cellsOf(text);
+    int sx = b.sx, sy = b.sy;
+    while (sx > 1 && cells * kCellWidth * sx > width) --sx;
+    while (sy > 1 && kCellHeight * sy > height) --sy;
+    const int w = cells * kCellWidth * sx, h = kCellHeight * sy;
+    drawText(b.box.x1 + 2 + std::max(0, (width - w) / 2), b.box.y1 + 2 + std::max(0, (height - h) / 2), text, sx, sy,
+             b.colour);
+}
+
 void drawLabelledBox(const LabelledBox& b) {
     drawClickBox(b.box);
-    drawText(b.label.x, b.label.y, b.text, b.sx, b.sy, b.colour);
+    drawBoxLabel(b);
 }
 
 void drawLabelledBoxes(std::span<const LabelledBox> boxes) {
@@ -46,19 +72,21 @@ void printAt(int col, int row, int colour, std::string_view text) {
 void fillBox(const Rect& r, int colour) { fillBox(r.x1, r.y1, r.x2, r.y2, colour); }
 
 void printSideToMove(int col, int row, int side) {
-    if (side == 0) printAt(col, row, kTextCyan, "ＢＬＵＥ");
-    else printAt(col, row, kTextMagenta, "ＲＥＤ　");
+    // TRANSLATORS: the side's name, then "の番です" (whose turn it is) after it; both
+    // names take the same cells, so that one covers the other.
+    if (side == 0) printAt(col, row, kTextCyan, tr("ＢＬＵＥ"));
+    else printAt(col, row, kTextMagenta, tr("ＲＥＤ　"));
     setTextColour(kTextWhite);
-    printText({"の番です"});
+    printText({tr("の番です")});
 }
 
 void printTotals(int col, int row, int blueCount, int redCount) {
     moveCursor(col, row);
     setTextColour(kTextCyan);
-    printFormatted("@###", {"ＢＬＵＥ   ", blueCount});
+    printFormatted("@###", {tr("ＢＬＵＥ   "), blueCount});
     moveCursor(col, row + 2);
     setTextColour(kTextMagenta);
-    printFormatted("@###", {"ＲＥＤ     ", redCount});
+    printFormatted("@###", {tr("ＲＥＤ     "), redCount});
 }
 
 Result resultOf(int blueCount, int redCount) {
@@ -67,13 +95,14 @@ Result resultOf(int blueCount, int redCount) {
 
 void printResult(int col, int row, Result result) {
     if (result == Result::Draw) {
-        printAt(col, row, kTextYellow, "引き分け");
+        printAt(col, row, kTextYellow, tr("引き分け"));
         return;
     }
-    if (result == Result::RedWins) printAt(col, row, kTextMagenta, "ＲＥＤ");
-    else printAt(col, row, kTextCyan, "ＢＬＵＥ");
+    // TRANSLATORS: the winner's name, then "  勝利" (wins) after it.
+    if (result == Result::RedWins) printAt(col, row, kTextMagenta, tr("ＲＥＤ"));
+    else printAt(col, row, kTextCyan, tr("ＢＬＵＥ"));
     setTextColour(kTextYellow);
-    printText({"  勝利"});
+    printText({tr("  勝利")});
 }
 
 bool askYesNo(const LabelledBox& yes, const LabelledBox& no) {
@@ -87,19 +116,19 @@ bool askYesNo(const LabelledBox& yes, const LabelledBox& no) {
 }
 
 bool askYesNoQuestion(int x, std::string_view question) {
-    static constexpr LabelledBox kYes{{230, 201, 298, 231}, {240, 207}, "ＹＥＳ"};
-    static constexpr LabelledBox kNo{{380, 192, 464, 240}, {390, 198}, "ＮＯ", 2, 2};
+    static constexpr LabelledBox kYes{{230, 201, 298, 231}, {240, 207}, N_("ＹＥＳ")};
+    static constexpr LabelledBox kNo{{380, 192, 464, 240}, {390, 198}, N_("ＮＯ"), 2, 2};
     drawText(x, 162, question, 1, 1, kWhite);
-    drawText(260, 260, "Click Left Button", 1, 1, kYellow);
+    drawText(260, 260, tr("Click Left Button"), 1, 1, kYellow);
     return askYesNo(kYes, kNo);
 }
 
 Replay askReplay() {
     static constexpr LabelledBox kBoxes[] = {
-        {{450, 209, 522, 241}, {462, 216}, "ＹＥＳ"},
-        {{540, 209, 615, 241}, {560, 216}, "ＮＯ"},
+        {{450, 209, 522, 241}, {462, 216}, N_("ＹＥＳ")},
+        {{540, 209, 615, 241}, {560, 216}, N_("ＮＯ")},
     };
-    drawText(460, 170, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
+    drawText(460, 170, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
     drawLabelledBoxes(kBoxes);
     return *waitForHit([](int x, int y) -> std::optional<Replay> {
         if (y < 214 || y > 236) return std::nullopt;
@@ -116,18 +145,18 @@ bool isComputer(PlayerSetup setup, int side) {
 
 namespace {
 constexpr LabelledBox kSelectorBoxes[] = {
-    {{160, 132, 480, 174}, {204, 144}, "先手　人間  　　 後手　ＣＯＭ"},
-    {{160, 182, 480, 224}, {204, 194}, "先手　ＣＯＭ　　 後手　人間"},
-    {{160, 232, 480, 274}, {204, 244}, "先手　人間　　　 後手　人間"},
-    {{160, 282, 480, 324}, {204, 294}, "先手　ＣＯＭ　　 後手　ＣＯＭ"},
+    {{160, 132, 480, 174}, {204, 144}, N_("先手　人間  　　 後手　ＣＯＭ")},
+    {{160, 182, 480, 224}, {204, 194}, N_("先手　ＣＯＭ　　 後手　人間")},
+    {{160, 232, 480, 274}, {204, 244}, N_("先手　人間　　　 後手　人間")},
+    {{160, 282, 480, 324}, {204, 294}, N_("先手　ＣＯＭ　　 後手　ＣＯＭ")},
 };
 }  // namespace
 
 void whoPlaysFirst() {
-    drawText(256, 90, "どれにしますか ?", 1, 1, kYellow);
+    drawText(256, 90, tr("どれにしますか ?"), 1, 1, kYellow);
     for (const LabelledBox& b : kSelectorBoxes) drawClickBox(b.box);
-    for (const LabelledBox& b : kSelectorBoxes) drawText(b.label.x, b.label.y, b.text, 1, 1, b.colour);
-    drawText(256, 364, "Click Left Button", 1, 1, kYellow);
+    for (const LabelledBox& b : kSelectorBoxes) drawBoxLabel(b);
+    drawText(256, 364, tr("Click Left Button"), 1, 1, kYellow);
 }
 
 int optionHit(std::span<const LabelledBox> boxes, int x, int y) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "screen/language.h"
 #include "screen/services.h"
 
 namespace tessaro {
@@ -33,7 +34,11 @@ Click waitForClick();
 // Outline in white, interior inset by one pixel in grey.
 void drawClickBox(int x1, int y1, int x2, int y2);
 void drawClickBox(const Rect& r);
+// The label is the text's translation: in Japanese exactly at its point and scale; in
+// English centred in the box, smaller where it would not fit at its scale.
 void drawLabelledBox(const LabelledBox& b);
+// Draws a box's label (translated) as drawLabelledBox does, without the box.
+void drawBoxLabel(const LabelledBox& b);
 void drawLabelledBoxes(std::span<const LabelledBox> boxes);
 
 // The option screens' rule for a column of boxes: x within the boxes' sides, borders

@@ -4,7 +4,9 @@
 #include "app/title.h"
 #include "screen/headless.h"
 #include "tests/support/golden.h"
+#include "tests/support/layout.h"
 #include "tests/support/pixels.h"
+#include "tests/support/snapshot.h"
 
 namespace tessaro {
 namespace {
@@ -60,6 +62,26 @@ TEST(TitleScreen, TitleGlyphsCoverTheTitleScreen) {
     const auto picture = titlePicture(glyphs);
     EXPECT_EQ(glyphs.rendered(), ahead);
     EXPECT_TRUE(picture == titlePicture(GlyphCache::shared()));
+}
+
+TEST(TitleScreen, InEnglish) {
+    testing::expectEnglishFits([] {
+        HeadlessScreen hs;
+        drawTitleScreen();
+        pause(0);  // the screen as it is seen
+    });
+    testing::EnglishTexts english;
+    ASSERT_TRUE(english.ok());
+    HeadlessScreen hs;
+    drawTitleScreen();
+    EXPECT_EQ(textAt(hs.canvas(), 35, 4, 17), "for WINDOWS 95/98");
+    testing::expectTextGolden(hs.canvas(), "title_screen_en");
+    testing::saveCanvas(hs.canvas(), "title_screen_en");
+    // Rendered ahead in English too.
+    GlyphCache glyphs(titleGlyphs());
+    const std::size_t ahead = glyphs.rendered();
+    titlePicture(glyphs);
+    EXPECT_EQ(glyphs.rendered(), ahead);
 }
 
 TEST(TitleScreen, MenuHitTest) {

@@ -1,0 +1,265 @@
+#pragma once
+// English that fits: a scenario is played twice, in Japanese and in English, recording
+// every drawing call (screen/services.h), and the English texts are checked against the
+// Japanese ones wherever the screen is seen (a wait or a pause):
+// - no Japanese is left in an English text, and no text leaves the canvas or runs past
+//   column 79;
+// - a text overlaps only what its Japanese text overlapped (another text, a box, the board);
+// - a text inside a box or a coloured panel in Japanese stays inside it;
+// - no text is left on the screen that the Japanese screen had already covered or blanked.
+// Both runs must draw the same calls apart from the texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "screen/language.h"
+#include "screen/services.h"
+
+namespace tessaro::testing {
+
+// Shows texts in English for its lifetime (the build's catalogue), then Japanese again.
+class EnglishTexts {
+public:
+    EnglishTexts() { ok_ = useLanguage(Language::English, TESSARO_LOCALE_DIR); }
+    ~EnglishTexts() { useLanguage(Language::Japanese, ""); }
+    EnglishTexts(const EnglishTexts&) = delete;
+    EnglishTexts& operator=(const EnglishTexts&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+namespace layout {
+
+using Kind = DrawRecord::Kind;
+
+struct Box {
+    int x1, y1, x2, y2;
+    bool empty() const { return x2 < x1 || y2 < y1; }
+};
+
+inline bool intersects(const Box& a, const Box& b) {
+    return !a.empty() && !b.empty() && a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+inline bool inside(const Box& a, const Box& b) {
+    return a.x1 >= b.x1 && a.x2 <= b.x2 && a.y1 >= b.y1 && a.y2 <= b.y2;
+}
+
+inline bool isBlank(char32_t ch) { return ch == U' ' || ch == U'\u3000'; }
+inline bool isJapanese(char32_t ch) {
+    return (ch >= 0x3000 && ch <= 0x30FF) || (ch >= 0x3400 && ch <= 0x9FFF) || (ch >= 0xFF00 && ch <= 0xFFEF);
+}
+inline int cellsOf(char32_t ch) { return isHalfWidth(ch) ? 1 : 2; }
+
+// The pixels a text's characters take, blanks at either end left out.
+inline Box inkBox(const DrawRecord& r) {
+    const std::u32string t = decodeUtf8(r.text);
+    int cells = 0, first = -1, last = -1;
+    for (char32_t ch : t) {
+        if (!isBlank(ch)) {
+            if (first < 0) first = cells;
+            last = cells + cellsOf(ch);
+        }
+        cells += cellsOf(ch);
+    }
+    if (first < 0) return {0, 0, -1, -1};
+    const int cell = (r.x2 - r.x1 + 1) / cells;  // 8 pixels times the scale
+    return {r.x1 + first * cell, r.y1, r.x1 + last * cell - 1, r.y2};
+}
+
+inline Box boxOf(const DrawRecord& r) {
+    if (r.kind == Kind::Cells || r.kind == Kind::Text) return inkBox(r);
+    return {std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.x1, r.x2), std::max(r.y1, r.y2)};
+}
+
+// Whether a line's pixels meet a box: the line is walked a pixel at a time.
+inline bool lineMeets(const DrawRecord& line, const Box& b) {
+    const int dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int i = 0; i <= steps; ++i) {
+        const int x = line.x1 + (steps ? (dx * i + (dx >= 0 ? steps / 2 : -steps / 2)) / steps : 0);
+        const int y = line.y1 + (steps ? (dy * i + (dy >= 0 ? steps / 2 : -steps / 2)) / steps : 0);
+        if (x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2) return true;
+    }
+    return false;
+}
+
+inline bool meets(const DrawRecord& text, const DrawRecord& other) {
+    const Box t = boxOf(text);
+    if (other.kind == Kind::Line) return intersects(t, boxOf(other)) && lineMeets(other, t);
+    if (other.kind == Kind::Box) {  // an outline: its inside is free
+        const Box o = boxOf(other);
+        if (!intersects(t, o)) return false;
+        return !(t.x1 > o.x1 && t.x2 < o.x2 && t.y1 > o.y1 && t.y2 < o.y2);
+    }
+    return intersects(t, boxOf(other));
+}
+
+inline std::string describe(const DrawRecord& r) {
+    const char* what = r.kind == Kind::Cells ? "printed" : r.kind == Kind::Text ? "drawn" : "shape";
+    std::string s = std::string(what) + " \"" + r.text + "\" at (" + std::to_string(r.x1) + "," +
+                    std::to_string(r.y1) + ")";
+    if (r.kind == Kind::Cells) s += " cell (" + std::to_string(r.x1 / kCellWidth) + "," + std::to_string(r.y1 / kCellHeight) + ")";
+    return s;
+}
+
+// What is on one language's screen: the owner of every text cell, and which drawing calls
+// still show.
+struct Scene {
+    const std::vector<DrawRecord>* log = nullptr;
+    std::vector<int> cellOwner = std::vector<int>(kTextCols * kTextRows, -1);
+    std::vector<int> ownedCells;  // per printed call, the cells it still holds
+    std::vector<char> shows;
+    std::vector<std::size_t> live;  // the calls that may still show (a superset)
+
+    void clear() {
+        std::fill(cellOwner.begin(), cellOwner.end(), -1);
+        for (std::size_t j : live) shows[j] = false, ownedCells[j] = 0;
+        live.clear();
+    }
+    void own(int cell, int k) {
+        int& owner = cellOwner[cell];
+        if (owner >= 0 && --ownedCells[owner] == 0) shows[owner] = false;
+        owner = k;
+        if (k >= 0 && ownedCells[k]++ == 0) shows[k] = true;
+    }
+    void apply(std::size_t k) {
+        const DrawRecord& r = (*log)[k];
+        shows.push_back(false);
+        ownedCells.push_back(0);
+        switch (r.kind) {
+        case Kind::Clear:
+            clear();
+            return;
+        case Kind::Show:
+        case Kind::FloodFill:
+            return;
+        case Kind::Cells: {
+            const int row = r.y1 / kCellHeight;
+            int col = r.x1 / kCellWidth;
+            for (char32_t ch : decodeUtf8(r.text)) {
+                const int w = cellsOf(ch);
+                if (row < 0 || row >= kTextRows || col < 0 || col + w > kTextCols) break;
+                for (int i = 0; i < w; ++i) own(row * kTextCols + col + i, isBlank(ch) ? -1 : static_cast<int>(k));
+                col += w;
+            }
+            break;
+        }
+        case Kind::Fill: {
+            const Box f = boxOf(r);
+            for (std::size_t j : live)
+                if (shows[j] && (*log)[j].kind != Kind::Cells && inside(boxOf((*log)[j]), f)) shows[j] = false;
+            shows[k] = true;
+            break;
+        }
+        default:
+            shows[k] = true;
+        }
+        if (shows[k]) live.push_back(k);
+        if (live.size() > 4096) compact();
+    }
+    void compact() {
+        std::erase_if(live, [&](std::size_t j) { return !shows[j]; });
+    }
+};
+
+// The problems of the English run against the Japanese one; empty when it fits.
+inline std::vector<std::string> check(const std::vector<DrawRecord>& ja, const std::vector<DrawRecord>& en) {
+    std::vector<std::string> problems;
+    std::set<std::string> said;
+    const auto report = [&](const std::string& p) {
+        if (said.insert(p).second && problems.size() < 40) problems.push_back(p);
+    };
+    if (ja.size() != en.size()) {
+        problems.push_back("the English run made " + std::to_string(en.size()) + " drawing calls, the Japanese " +
+                           std::to_string(ja.size()));
+        return problems;
+    }
+    Scene sj, se;
+    sj.log = &ja;
+    se.log = &en;
+    bool changed = false;
+    for (std::size_t k = 0; k < en.size(); ++k) {
+        const DrawRecord &a = ja[k], &b = en[k];
+        const bool text = b.kind == Kind::Cells || b.kind == Kind::Text;
+        if (a.kind != b.kind || (!text && (a.x1 != b.x1 || a.y1 != b.y1 || a.x2 != b.x2 || a.y2 != b.y2))) {
+            problems.push_back("call " + std::to_string(k) + " differs between the runs: " + describe(a) + " / " +
+                               describe(b));
+            return problems;
+        }
+        if (text) {
+            for (char32_t ch : decodeUtf8(b.text))
+                if (isJapanese(ch)) {
+                    report("not translated: " + describe(b));
+                    break;
+                }
+            if (b.kind == Kind::Cells && b.x2 >= kCanvasWidth) report("runs past column 79: " + describe(b));
+            const Box ink = boxOf(b);
+            if (b.kind == Kind::Text && !ink.empty() &&
+                (ink.x1 < 0 || ink.y1 < 0 || ink.x2 >= kCanvasWidth || ink.y2 >= kCanvasHeight))
+                report("leaves the canvas: " + describe(b));
+        }
+        sj.apply(k);
+        se.apply(k);
+        if (b.kind != Kind::Show) {
+            changed = true;
+            continue;
+        }
+        if (!changed) continue;
+        changed = false;
+        sj.compact();
+        se.compact();
+        for (std::size_t t : se.live) {
+            const Kind tk = en[t].kind;
+            if (tk != Kind::Cells && tk != Kind::Text) continue;
+            if (!sj.shows[t]) {
+                report("left on the screen where the Japanese was covered: " + describe(en[t]));
+                continue;
+            }
+            for (std::size_t o : se.live) {
+                if (o == t) continue;
+                const Kind ok = en[o].kind;
+                // Black clears: it matters only when it comes after a drawn text, and cuts it.
+                const bool clears = ok == Kind::Fill && en[o].colour == kBlack;
+                if (clears && (o < t || tk == Kind::Cells)) continue;
+                if (meets(en[t], en[o]) && !meets(ja[t], ja[o]))
+                    report("overlaps: " + describe(en[t]) + " and " + describe(en[o]));
+                // A box's outline or a coloured panel holds its text; black only clears, and
+                // what it leaves uncleared shows up as left on the screen.
+                const bool holds = ok == Kind::Box || (ok == Kind::Fill && en[o].colour != kBlack);
+                if (holds && inside(boxOf(ja[t]), boxOf(ja[o])) &&
+                    !inside(boxOf(en[t]), boxOf(en[o])))
+                    report("leaves its box: " + describe(en[t]) + " in " + describe(en[o]));
+            }
+        }
+    }
+    return problems;
+}
+
+}  // namespace layout
+
+// Plays `scenario` in Japanese and then in English and fails where the English does not
+// fit (see above). The scenario sets up its own screen and plays the same clicks both times.
+inline void expectEnglishFits(const std::function<void()>& scenario) {
+    std::vector<DrawRecord> ja, en;
+    recordDraws(&ja);
+    scenario();
+    recordDraws(nullptr);
+    {
+        EnglishTexts english;
+        ASSERT_TRUE(english.ok()) << "no English catalogue under " << TESSARO_LOCALE_DIR;
+        recordDraws(&en);
+        scenario();
+        recordDraws(nullptr);
+    }
+    std::string all;
+    for (const std::string& p : layout::check(ja, en)) all += "\n  " + p;
+    EXPECT_TRUE(all.empty()) << "English does not fit:" << all;
+}
+
+}  // namespace tessaro::testing
