@@ -1,0 +1,63 @@
+// The rules' pages: wrapped to the page's width in either language, headings kept with
+// what follows them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "shell/help.h"
+
+namespace tessaro {
+namespace {
+
+std::string joined(const std::vector<HelpPage>& pages) {
+    std::string all;
+    for (const HelpPage& p : pages)
+        for (const HelpLine& l : p) all += (l.heading ? "#" : "") + l.text + "\n";
+    return all;
+}
+
+TEST(HelpPages, WrapsJapaneseBetweenCharactersAndEnglishAtSpaces) {
+    std::string japanese;
+    for (int i = 0; i < 12; ++i) japanese += "盤の上の石、";  // 12 cells a time
+    const std::string english =
+        "Every line of this paragraph breaks at a space and never inside a word, however long the "
+        "paragraph grows and whatever its words are: supercalifragilistic words included.";
+    const std::array<const char*, 4> paragraphs = {"#遊び方", japanese.c_str(), english.c_str(), "- an item of a list that is long enough to take a second line of the page, indented under its text"};
+    const HelpText help{"X", kRed, paragraphs};
+    const auto pages = helpPages(help);
+    ASSERT_EQ(pages.size(), 1u);
+    for (const HelpLine& l : pages[0]) EXPECT_LE(textCells(l.text), kHelpWidth) << l.text;
+    EXPECT_TRUE(pages[0][0].heading);
+    EXPECT_EQ(pages[0][0].text, "遊び方");
+    // 72 cells of Japanese: the line is full at 76 after "盤の" of the seventh group, and
+    // "、" never starts a line.
+    EXPECT_EQ(pages[0][1].text.substr(0, 3), "盤");
+    for (const HelpLine& l : pages[0]) EXPECT_FALSE(l.text.starts_with("、")) << l.text;
+    std::string words;
+    for (std::size_t i = 1; i < pages[0].size(); ++i) words += pages[0][i].text + "\n";
+    EXPECT_NE(words.find("supercalifragilistic"), std::string::npos);
+    for (std::size_t i = 0; i + 1 < pages[0].size(); ++i) EXPECT_FALSE(pages[0][i].text.starts_with(" ")) << i;
+    for (const HelpLine& l : pages[0]) EXPECT_FALSE(l.text.ends_with(" ")) << l.text;
+    EXPECT_TRUE(pages[0].back().text.starts_with("  ")) << "a list item's second line is indented";
+    EXPECT_TRUE(pages[0][pages[0].size() - 2].text.starts_with("- "));
+}
+
+TEST(HelpPages, PagesHoldTheirLinesAndHeadingsStayWithTheirText) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 40; ++i) texts.push_back(i % 9 == 8 ? "#Section " + std::to_string(i) : "Line " + std::to_string(i));
+    std::vector<const char*> paragraphs;
+    for (const std::string& t : texts) paragraphs.push_back(t.c_str());
+    const auto pages = helpPages({"X", kRed, paragraphs});
+    ASSERT_GE(pages.size(), 3u);
+    for (const HelpPage& p : pages) {
+        EXPECT_LE(static_cast<int>(p.size()), kHelpLinesPerPage);
+        EXPECT_FALSE(p.back().heading) << "a page ends with a heading";
+        EXPECT_FALSE(p.front().text.empty()) << "a page starts blank";
+    }
+    const std::string all = joined(pages);
+    for (const std::string& t : texts) EXPECT_NE(all.find(t.substr(t[0] == '#' ? 1 : 0)), std::string::npos) << t;
+}
+
+}  // namespace
+}  // namespace tessaro
