@@ -36,7 +36,7 @@ const GameInfo* findGame(std::string_view name) {
 
 Menu gameMenu() {
     Menu m{};
-    for (const GameInfo& g : kGames) m[g.choice - 1] = {g.play, g.f10Handler};
+    for (const GameInfo& g : kGames) m[g.choice - 1] = {g.play, g.f10Handler, g.help};
     return m;
 }
 

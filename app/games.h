@@ -15,6 +15,7 @@ struct GameInfo {
     std::string_view japanese;  // the game's own name, without the menu box's spaces
     void (*play)();
     void (*f10Handler)() = nullptr;  // only the games that take F10
+    const HelpText& (*help)() = nullptr;  // its rules, for F1
 };
 
 // In menu order.

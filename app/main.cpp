@@ -2,8 +2,10 @@
 // the title screen (or the game the command line asked for).
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,14 @@ std::string executablePath(const char* argv0) {
     return argv0 ? argv0 : "";
 }
 
+// What was printed must have reached its file, as for the standard tools: a full disk or
+// a closed pipe is an error.
+int finishOutput(const std::string& name) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "%s: write error: %s\n", name.c_str(), std::strerror(errno));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,10 +50,10 @@ int main(int argc, char** argv) {
     switch (cl.action) {
     case tessaro::CommandLine::Action::Help:
         std::fputs(tessaro::usageText(name).c_str(), stdout);
-        return 0;
+        return finishOutput(name);
     case tessaro::CommandLine::Action::Version:
         std::printf("tessaro %s\n", TESSARO_VERSION);
-        return 0;
+        return finishOutput(name);
     case tessaro::CommandLine::Action::Error:
         std::fprintf(stderr, "%s: %s\n%s", name.c_str(), cl.error.c_str(), tessaro::usageText(name).c_str());
         return 2;

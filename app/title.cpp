@@ -2,6 +2,10 @@
 
 #include "app/title.h"
 
+#include <optional>
+
+#include "app/help.h"
+
 namespace tessaro {
 
 namespace {
@@ -89,11 +93,14 @@ void playMenuChoice(const Menu& menu, int choice) {
         setF10Handler(game.f10Handler);
         enableF10();
     }
+    std::optional<RulesOnF1> rules;
+    if (game.help) rules.emplace(game.help());
     game.play();
     disableF10();
 }
 
 void showTitleScreen(const Menu& menu) {
+    const RulesOnF1 rules(tessaroHelp());
     for (;;) {
         drawTitleScreen();
         int choice = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "shell/help.h"
 #include "shell/shell.h"
 
 namespace tessaro {
@@ -12,6 +13,7 @@ namespace tessaro {
 struct MenuGame {
     void (*play)() = nullptr;
     void (*f10Handler)() = nullptr;  // bound and enabled before the game starts
+    const HelpText& (*help)() = nullptr;  // its rules, shown on F1 while it is played
 };
 using Menu = std::array<MenuGame, 7>;
 
@@ -23,7 +25,7 @@ int menuHit(int x, int y);
 // Plays menu choice 1-7 until its player declines a replay, with F10 bound for the game
 // that takes it and switched off again afterwards.
 void playMenuChoice(const Menu& menu, int choice);
-// The title screen loop: returns only by ProgramExit.
+// The title screen loop, with Tessaro's own rules on F1: returns only by ProgramExit.
 [[noreturn]] void showTitleScreen(const Menu& menu);
 
 // Start-up: seed the generator from the clock's seconds, play menu choice `firstChoice`

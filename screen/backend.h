@@ -9,7 +9,8 @@
 namespace tessaro {
 
 struct Event {
-    enum class Type { Press, Key, F10, Close, Expose };
+    // Help is F1; PageUp and PageDown turn the rules' pages and reach no game.
+    enum class Type { Press, Key, F10, Close, Expose, Help, PageUp, PageDown };
     Type type = Type::Close;
     int x = 0, y = 0;  // Press: canvas pixels
     char key = 0;      // Key: the character queued
@@ -18,6 +19,9 @@ struct Event {
     static Event f10() { return {Type::F10, 0, 0, 0}; }
     static Event close() { return {Type::Close, 0, 0, 0}; }
     static Event expose() { return {Type::Expose, 0, 0, 0}; }
+    static Event help() { return {Type::Help, 0, 0, 0}; }
+    static Event pageUp() { return {Type::PageUp, 0, 0, 0}; }
+    static Event pageDown() { return {Type::PageDown, 0, 0, 0}; }
 };
 
 class Backend {
@@ -28,7 +32,8 @@ public:
     // The next window event; waits up to timeoutMs (-1: for ever). nullopt on timeout.
     virtual std::optional<Event> waitEvent(int timeoutMs) = 0;
     // Lets ms milliseconds pass without spinning, handing every event that arrives
-    // meanwhile to onEvent.
+    // meanwhile to onEvent. Time spent inside onEvent (the rules read over a pause) does
+    // not count towards the ms.
     virtual void pause(int ms, const std::function<void(const Event&)>& onEvent) = 0;
     // The key queue is full: a warning beep.
     virtual void beep() {}

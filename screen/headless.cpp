@@ -4,6 +4,11 @@ namespace tessaro {
 
 std::optional<Event> HeadlessBackend::waitEvent(int) {
     ++waits_;
+    if (inPause_ && !pauseEvents_.empty()) {
+        const Event ev = pauseEvents_.front();
+        pauseEvents_.pop_front();
+        return ev;
+    }
     if (!script_.empty()) {
         Event ev = script_.front();
         script_.pop_front();
@@ -14,10 +19,20 @@ std::optional<Event> HeadlessBackend::waitEvent(int) {
     return Event::close();  // input ran out: as if the window closed
 }
 
-void HeadlessBackend::pause(int ms, const std::function<void(const Event&)>&) {
+void HeadlessBackend::pause(int ms, const std::function<void(const Event&)>& onEvent) {
     // Virtual time: nothing is waited for and no scripted input is taken.
     pauses_.push_back(ms / 10);
     clockMs_ += ms;
+    inPause_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inPause_};
+    while (!pauseEvents_.empty()) {
+        const Event ev = pauseEvents_.front();
+        pauseEvents_.pop_front();
+        onEvent(ev);
+    }
 }
 
 HeadlessScreen::HeadlessScreen()

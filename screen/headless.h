@@ -26,6 +26,9 @@ public:
     void click(int x, int y) { push(Event::press(x, y)); }
     void key(char k) { push(Event::keyPress(k)); }
     void script(std::initializer_list<Event> evs) { script_.insert(script_.end(), evs); }
+    // Events that arrive during the next pauses, in order: each pause hands them all over,
+    // and a screen opened meanwhile (the rules on F1) takes its events from them first.
+    void duringPause(std::initializer_list<Event> evs) { pauseEvents_.insert(pauseEvents_.end(), evs); }
     // Runs when the script is empty; returning nullopt closes the window.
     void setDriver(Driver d) { driver_ = std::move(d); }
     // Needed by the driver to see the screen; set by HeadlessScreen.
@@ -42,6 +45,8 @@ public:
 
 private:
     std::deque<Event> script_;
+    std::deque<Event> pauseEvents_;
+    bool inPause_ = false;
     Driver driver_;
     const Screen* screen_ = nullptr;
     std::vector<int> pauses_;

@@ -182,6 +182,10 @@ struct SdlBackend::Impl {
                 return std::nullopt;
             }
             switch (e.key.keysym.sym) {
+            // The rules: held down, F1 opens them once.
+            case SDLK_F1: return e.key.repeat ? std::nullopt : std::optional(Event::help());
+            case SDLK_PAGEUP: return Event::pageUp();
+            case SDLK_PAGEDOWN: return Event::pageDown();
             case SDLK_F10: return Event::f10();
             case SDLK_RETURN: case SDLK_KP_ENTER: return Event::keyPress('\r');
             case SDLK_BACKSPACE: return Event::keyPress('\b');
@@ -311,11 +315,16 @@ std::optional<Event> SdlBackend::waitEvent(int timeoutMs) {
 }
 
 void SdlBackend::pause(int ms, const std::function<void(const Event&)>& onEvent) {
-    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(ms);
+    Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(ms);
     for (Uint64 now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now)))
-            if (auto ev = impl_->translate(e)) onEvent(*ev);
+        if (!SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now))) continue;
+        if (auto ev = impl_->translate(e)) {
+            // The game stands still while the rules are read over a pause.
+            const Uint64 before = SDL_GetTicks64();
+            onEvent(*ev);
+            deadline += SDL_GetTicks64() - before;
+        }
     }
 }
 

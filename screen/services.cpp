@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "screen/numbers.h"
 
@@ -107,6 +108,7 @@ void Screen::runPendingF10() {
     if (!f10Pending_) return;
     f10Pending_ = false;
     if (f10Enabled && f10Handler && !inF10_) {
+        keyQueue.erase(0, std::min(keysBeforeF10_, keyQueue.size()));
         inF10_ = true;
         struct Reset { bool& flag; ~Reset() { flag = false; } } reset{inF10_};
         f10Handler();
@@ -126,6 +128,7 @@ void Screen::handle(const Event& ev, bool handlersMayRun) {
         break;
     case Event::Type::F10:
         if (f10Enabled) {
+            if (!f10Pending_) keysBeforeF10_ = keyQueue.size();
             f10Pending_ = true;
             if (handlersMayRun) runPendingF10();
         }
@@ -136,7 +139,34 @@ void Screen::handle(const Event& ev, bool handlersMayRun) {
         dirty = false;
         backend.present(canvas);
         break;
+    case Event::Type::Help:
+        if (help && !overlayView_) showOverlay(*help);
+        break;
+    case Event::Type::PageUp:
+    case Event::Type::PageDown:
+        break;
     }
+}
+
+void Screen::showOverlay(Overlay& overlay) {
+    const auto view = std::make_unique<Canvas>(canvas);
+    overlayView_ = view.get();
+    struct Reset {
+        const Canvas*& view;
+        ~Reset() { view = nullptr; }
+    } reset{overlayView_};
+    overlay.open(*view, glyphs);
+    backend.present(*view);
+    for (;;) {
+        const std::optional<Event> ev = backend.waitEvent(-1);
+        if (!ev) continue;
+        if (ev->type == Event::Type::Close) throw ProgramExit{};
+        if (ev->type != Event::Type::Expose && !overlay.handle(*ev, *view, glyphs)) break;
+        backend.present(*view);
+    }
+    // The game's picture as it was; whatever it had still to show goes with it.
+    dirty = false;
+    backend.present(canvas);
 }
 
 void Screen::waitAndDispatch(int timeoutMs) {

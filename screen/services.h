@@ -11,6 +11,7 @@
 #include "screen/backend.h"
 #include "screen/canvas.h"
 #include "screen/glyphs.h"
+#include "screen/overlay.h"
 #include "screen/random.h"
 
 namespace tessaro {
@@ -67,6 +68,7 @@ public:
     std::function<void()> f10Handler;
     std::string keyQueue;  // at most 255 characters
     bool dirty = true;     // the canvas changed since it was last presented
+    Overlay* help = nullptr;  // what F1 shows over the screen, if anything
 
     Backend& backend;
     GlyphCache& glyphs;
@@ -76,12 +78,19 @@ public:
     // Lets ms pass; presses are recorded and keys queued, but no handler runs meanwhile.
     void pauseFor(int ms);
     void presentIfDirty();
+    // What the window shows: the overlay's picture while one is open, else the canvas.
+    const Canvas& shown() const { return overlayView_ ? *overlayView_ : canvas; }
 
 private:
     void handle(const Event& ev, bool handlersMayRun);
     void runPendingF10();
+    // Shows the overlay until it closes; the game's canvas and state stay as they are.
+    void showOverlay(Overlay& overlay);
     bool f10Pending_ = false;
     bool inF10_ = false;  // the F10 handler never runs inside itself
+    // Keys queued before the pending F10 was pressed: its screen does not take them.
+    std::size_t keysBeforeF10_ = 0;
+    const Canvas* overlayView_ = nullptr;
 };
 
 // Installs the screen the free functions below work on (nullptr uninstalls).

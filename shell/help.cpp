@@ -69,12 +69,6 @@ std::vector<std::string> wrap(std::u32string_view text, std::u32string_view lead
 
 }  // namespace
 
-int textCells(std::string_view text) {
-    int n = 0;
-    for (char32_t ch : decodeUtf8(text)) n += cellsOf(ch);
-    return n;
-}
-
 std::vector<HelpPage> helpPages(const HelpText& help) {
     std::vector<HelpLine> lines;
     for (const char* marked : help.paragraphs) {
@@ -105,5 +99,63 @@ std::vector<HelpPage> helpPages(const HelpText& help) {
     }
     return pages;
 }
+
+void RulesOverlay::open(Canvas& canvas, GlyphCache& glyphs) {
+    pages_ = helpPages(help_);  // in the language in use now
+    page_ = 0;
+    draw(canvas, glyphs);
+}
+
+void RulesOverlay::draw(Canvas& cv, GlyphCache& glyphs) const {
+    cv.clear();
+    drawText(cv, glyphs, 16, 6, decodeUtf8(tr(help_.title)), 2, 2, help_.titleColour);
+    drawLine(cv, 8, 46, kCanvasWidth - 9, 46, help_.titleColour);
+    const HelpPage& page = pages_[page_];
+    for (std::size_t i = 0; i < page.size(); ++i)
+        putText(cv, kHelpFirstCol, kHelpFirstRow + static_cast<int>(i), decodeUtf8(page[i].text),
+                page[i].heading ? kTextYellow : kTextWhite);
+    putText(cv, kHelpFirstCol, 22, decodeUtf8(tr("クリック・→・スペース：次のページ　←：前のページ")), kTextCyan);
+    putText(cv, kHelpFirstCol, 23,
+            decodeUtf8(message(tr("{1} / {2} ページ"), {std::to_string(page_ + 1), std::to_string(pages_.size())})),
+            kTextWhite);
+    drawClickBox(cv, kHelpCloseBox);
+    const std::string_view close = tr("閉じる");
+    const LabelledBox label = centredLabel({kHelpCloseBox, {}, close, 1, 1}, close);
+    drawText(cv, glyphs, label.label.x, label.label.y, decodeUtf8(close), 1, 1, kYellow);
+}
+
+bool RulesOverlay::handle(const Event& ev, Canvas& canvas, GlyphCache& glyphs) {
+    int turn = 0;
+    switch (ev.type) {
+    case Event::Type::Help:
+        return false;
+    case Event::Type::Key:
+        if (ev.key == '\x1b') return false;
+        if (ev.key == '\x1c' || ev.key == ' ') turn = 1;
+        if (ev.key == '\x1d') turn = -1;
+        break;
+    case Event::Type::PageDown:
+        turn = 1;
+        break;
+    case Event::Type::PageUp:
+        turn = -1;
+        break;
+    case Event::Type::Press:
+        if (kHelpCloseBox.contains(ev.x, ev.y) || page_ + 1 >= pages_.size()) return false;
+        turn = 1;
+        break;
+    default:
+        break;
+    }
+    if ((turn > 0 && page_ + 1 < pages_.size()) || (turn < 0 && page_ > 0)) {
+        page_ = turn > 0 ? page_ + 1 : page_ - 1;
+        draw(canvas, glyphs);
+    }
+    return true;
+}
+
+RulesOnF1::RulesOnF1(const HelpText& help) : overlay_(help), before_(screen().help) { screen().help = &overlay_; }
+
+RulesOnF1::~RulesOnF1() { screen().help = before_; }
 
 }  // namespace tessaro

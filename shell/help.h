@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/canvas.h"
+#include "screen/overlay.h"
+#include "shell/shell.h"
 
 namespace tessaro {
 
@@ -25,17 +26,47 @@ constexpr int kHelpWidth = 76;      // cells of a line
 constexpr int kHelpFirstRow = 3;
 constexpr int kHelpLinesPerPage = 18;
 
+
 struct HelpLine {
     std::string text;  // what is printed, indent included
     bool heading = false;
 };
 using HelpPage = std::vector<HelpLine>;
 
+// Shows a HelpText's pages over the screen. The next page comes with a click, the right
+// arrow, Page Down or space, the previous with the left arrow or Page Up; Esc, F1, the
+// closing box or a click on the last page shut it.
+class RulesOverlay : public Overlay {
+public:
+    explicit RulesOverlay(const HelpText& help) : help_(help) {}
+    void open(Canvas& canvas, GlyphCache& glyphs) override;
+    bool handle(const Event& ev, Canvas& canvas, GlyphCache& glyphs) override;
+
+private:
+    void draw(Canvas& canvas, GlyphCache& glyphs) const;
+    const HelpText& help_;
+    std::vector<HelpPage> pages_;
+    std::size_t page_ = 0;
+};
+
+// F1 shows `help` while this lives, then what it showed before.
+class RulesOnF1 {
+public:
+    explicit RulesOnF1(const HelpText& help);
+    ~RulesOnF1();
+    RulesOnF1(const RulesOnF1&) = delete;
+    RulesOnF1& operator=(const RulesOnF1&) = delete;
+
+private:
+    RulesOverlay overlay_;
+    Overlay* before_;
+};
+
+// The closing box of the rules' pages.
+constexpr Rect kHelpCloseBox{536, 394, 628, 426};
+
 // The pages the text makes in the language in use: every line at most kHelpWidth cells,
 // at most kHelpLinesPerPage lines a page; a heading never ends a page.
 std::vector<HelpPage> helpPages(const HelpText& help);
-
-// Cells a text takes on the text layer (two for a full-width character).
-int textCells(std::string_view text);
 
 }  // namespace tessaro

@@ -27,31 +27,36 @@ void drawClickBox(int x1, int y1, int x2, int y2) {
     fillBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kGrey);
 }
 
+void drawClickBox(Canvas& cv, const Rect& r) {
+    drawBox(cv, r.x1, r.y1, r.x2, r.y2, kWhite);
+    fillBox(cv, r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1, kGrey);
+}
+
 void drawClickBox(const Rect& r) { drawClickBox(r.x1, r.y1, r.x2, r.y2); }
 
-namespace {
-int cellsOf(std::string_view text) {
+int textCells(std::string_view text) {
     int n = 0;
     for (char32_t ch : decodeUtf8(text)) n += isHalfWidth(ch) ? 1 : 2;
     return n;
 }
-}  // namespace
+
+LabelledBox centredLabel(const LabelledBox& b, std::string_view text) {
+    // Inside the outline, a pixel clear of it on each side.
+    const int width = b.box.x2 - b.box.x1 - 3, height = b.box.y2 - b.box.y1 - 3;
+    const int cells = textCells(text);
+    LabelledBox c = b;
+    c.text = text;
+    while (c.sx > 1 && cells * kCellWidth * c.sx > width) --c.sx;
+    while (c.sy > 1 && kCellHeight * c.sy > height) --c.sy;
+    const int w = cells * kCellWidth * c.sx, h = kCellHeight * c.sy;
+    c.label = {b.box.x1 + 2 + std::max(0, (width - w) / 2), b.box.y1 + 2 + std::max(0, (height - h) / 2)};
+    return c;
+}
 
 void drawBoxLabel(const LabelledBox& b) {
     const std::string_view text = tr(b.text);
-    if (currentLanguage() == Language::Japanese) {
-        drawText(b.label.x, b.label.y, text, b.sx, b.sy, b.colour);
-        return;
-    }
-    // Inside the outline, a pixel clear of it on each side.
-    const int width = b.box.x2 - b.box.x1 - 3, height = b.box.y2 - b.box.y1 - 3;
-    const int cells = cellsOf(text);
-    int sx = b.sx, sy = b.sy;
-    while (sx > 1 && cells * kCellWidth * sx > width) --sx;
-    while (sy > 1 && kCellHeight * sy > height) --sy;
-    const int w = cells * kCellWidth * sx, h = kCellHeight * sy;
-    drawText(b.box.x1 + 2 + std::max(0, (width - w) / 2), b.box.y1 + 2 + std::max(0, (height - h) / 2), text, sx, sy,
-             b.colour);
+    const LabelledBox l = currentLanguage() == Language::Japanese ? b : centredLabel(b, text);
+    drawText(l.label.x, l.label.y, text, l.sx, l.sy, l.colour);
 }
 
 void drawLabelledBox(const LabelledBox& b) {

@@ -39,6 +39,12 @@ void drawClickBox(const Rect& r);
 void drawLabelledBox(const LabelledBox& b);
 // Draws a box's label (translated) as drawLabelledBox does, without the box.
 void drawBoxLabel(const LabelledBox& b);
+// The box with `text` as its label, centred in it, narrower where it would not fit.
+LabelledBox centredLabel(const LabelledBox& b, std::string_view text);
+// The same box on a canvas of its own (an overlay's).
+void drawClickBox(Canvas& cv, const Rect& r);
+// Cells a text takes on the text layer (two for a full-width character).
+int textCells(std::string_view text);
 void drawLabelledBoxes(std::span<const LabelledBox> boxes);
 
 // The option screens' rule for a column of boxes: x within the boxes' sides, borders

@@ -36,7 +36,18 @@ CASES = [
     (["square"], 2, "err", "tessaro: unexpected argument 'square'"),
     (["--", "--help"], 2, "err", "tessaro: unexpected argument '--help'"),
     (["--version", "--bogus"], 2, "err", None),
+    (["--lang", "en"], 1, "err", None),
+    (["--lang=ja", "--game", "hex"], 1, "err", None),
+    (["--lang", "ja", "--help"], 0, "out", USAGE),
+    (["--lang"], 2, "err", "tessaro: option '--lang' needs a value"),
+    (["--lang="], 2, "err", "tessaro: unknown language '' for --lang; the languages are ja, en"),
+    (["--lang", "fr"], 2, "err", "tessaro: unknown language 'fr' for --lang; the languages are ja, en"),
+    (["--lang", "EN"], 2, "err", None),
 ]
+
+# Output that cannot be written is an error, as for the standard tools.
+FULL = [(["--help"], "tessaro: write error: No space left on device"),
+        (["--version"], "tessaro: write error: No space left on device")]
 
 
 def command_lines(binary):
@@ -55,6 +66,12 @@ def command_lines(binary):
             check(len(lines) > 2 and lines[1] == USAGE, "%s: the usage does not follow the error" % where)
         if status == 1:
             check(len(lines) == 1 and "display" in lines[0], "%s: %r" % (where, lines))
+    for args, line in FULL:
+        with open("/dev/full", "w") as full:
+            r = subprocess.run([binary, *args], env=env, stdout=full, stderr=subprocess.PIPE, text=True, timeout=20)
+        where = "tessaro %s >/dev/full" % " ".join(args)
+        check(r.returncode == 1, "%s: status %s, not 1" % (where, r.returncode))
+        check(r.stderr.splitlines() == [line], "%s: stderr %r" % (where, r.stderr))
 
 
 main(command_lines)

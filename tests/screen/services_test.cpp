@@ -9,17 +9,6 @@
 namespace tessaro {
 namespace {
 
-// Delivers the given events during the next pause, as a window would.
-class PressDuringPause : public HeadlessBackend {
-public:
-    std::vector<Event> duringPause;
-    void pause(int ms, const std::function<void(const Event&)>& onEvent) override {
-        HeadlessBackend::pause(ms, onEvent);
-        for (const Event& ev : duringPause) onEvent(ev);
-        duringPause.clear();
-    }
-};
-
 TEST(Events, APressWhileTheEventIsOffIsNeverDeliveredLater) {
     HeadlessScreen hs;
     int handled = 0;
@@ -40,23 +29,56 @@ TEST(Events, APressWhileTheEventIsOffIsNeverDeliveredLater) {
 }
 
 TEST(Events, NoHandlerRunsDuringAPause) {
-    PressDuringPause backend;
-    Screen screen(backend, GlyphCache::shared());
-    installScreen(&screen);
+    HeadlessScreen hs;
     int clicks = 0, f10s = 0;
     setClickHandler([&] { ++clicks; });
     setF10Handler([&] { ++f10s; });
     enableClick();
     enableF10();
-    backend.duringPause = {Event::press(5, 6), Event::f10(), Event::keyPress('7')};
+    hs.backend.duringPause({Event::press(5, 6), Event::f10(), Event::keyPress('7')});
     pause(30);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(lastPressX(), 5);
     EXPECT_EQ(f10s, 1);  // F10 waits for the pause to end, then runs
     EXPECT_EQ(pollKey(), "7");
-    backend.duringPause = {Event::close()};
+    hs.backend.duringPause({Event::close()});
     EXPECT_THROW(pause(1), ProgramExit);
-    installScreen(nullptr);
+}
+
+// The F10 screen answers only keys pressed after the F10 that opened it: a digit typed
+// long before, while nothing read keys, never changes a setting.
+TEST(Events, F10TakesOnlyKeysPressedAfterIt) {
+    struct Case {
+        const char* what;
+        std::vector<Event> atWaits, duringPause;
+        std::string seen;  // the queue as the F10 handler finds it
+    };
+    const Case cases[] = {
+        {"a digit before F10", {Event::keyPress('2'), Event::f10()}, {}, ""},
+        {"two before F10", {Event::keyPress('9'), Event::keyPress('9'), Event::f10()}, {}, ""},
+        {"F10 and keys during a pause", {}, {Event::f10(), Event::keyPress('3'), Event::keyPress('1')}, "31"},
+        {"a key before the pause, F10 in it", {Event::keyPress('1')}, {Event::keyPress('5'), Event::f10(), Event::keyPress('4')}, "4"},
+        {"two F10 in a pause", {}, {Event::keyPress('5'), Event::f10(), Event::keyPress('6'), Event::f10(), Event::keyPress('7')}, "67"},
+    };
+    for (const Case& c : cases) {
+        HeadlessScreen hs;
+        std::vector<std::string> seen;
+        setF10Handler([&] { seen.push_back(screen().keyQueue); });
+        enableF10();
+        for (const Event& ev : c.atWaits) hs.backend.push(ev);
+        for (std::size_t i = 0; i < c.atWaits.size(); ++i) screen().waitAndDispatch(0);
+        if (!c.duringPause.empty()) {
+            for (const Event& ev : c.duringPause) hs.backend.duringPause({ev});
+            pause(10);
+        }
+        ASSERT_EQ(seen.size(), 1u) << c.what;
+        EXPECT_EQ(seen[0], c.seen) << c.what;
+    }
+    // Without F10 the queue keeps its keys for whoever reads them.
+    HeadlessScreen hs;
+    hs.backend.script({Event::keyPress('8'), Event::keyPress('9')});
+    EXPECT_EQ(pollKey(), "8");
+    EXPECT_EQ(pollKey(), "9");
 }
 
 TEST(Events, F10RunsOnlyWhileOn) {
