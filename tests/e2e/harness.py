@@ -116,8 +116,9 @@ class Tessaro:
     the title screen is shown. `args` go on the program's command line; `window_manager`
     runs openbox in the X server first."""
 
-    def __init__(self, binary, wait_title=True, args=(), window_manager=False, scale=1):
+    def __init__(self, binary, wait_title=True, args=(), window_manager=False, scale=1, env=None):
         self.binary = binary
+        self.extra_env = env or {}  # None as a value unsets the variable
         self.wait_title = wait_title
         self.args = list(args)
         self.window_manager = window_manager
@@ -130,6 +131,10 @@ class Tessaro:
         self.xvfb, self.display = start_xvfb()
         try:
             self.env = dict(os.environ, DISPLAY=self.display)
+            for k, v in self.extra_env.items():
+                self.env.pop(k, None)
+                if v is not None:
+                    self.env[k] = v
             if self.window_manager:
                 self.start_window_manager()
             self.started = time.monotonic()
