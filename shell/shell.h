@@ -2,6 +2,7 @@
 // The conventions every game follows: the click handler, the wait for a click, the look
 // of a click box, hit tests, the who-plays-first selector and the replay question.
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -26,6 +27,11 @@ struct LabelledBox {
     int sx = 1, sy = 1;
     int colour = kYellow;
 };
+
+// What a game shows an observer (tests, the fuzz driver) after every step: the step that
+// just happened, then the game as it stands. Every game names its steps `Step`.
+template <class Step, class Game>
+using GameObserver = std::function<void(Step, const Game&)>;
 
 // Disables the click event, copies the press into clickX/clickY and sets clicked.
 void clickHandler();

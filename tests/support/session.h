@@ -1,0 +1,134 @@
+#pragma once
+// A game played headless from the title screen, the same way for every game. Each wait for
+// a click first runs the checks queued before the next click, then makes that click; when
+// the script is used up, the strategy (if any) chooses the next click; when it has none
+// either, the window closes. The game's observer keeps every step it reports with the game
+// as it stood, and `onStep` checks each one (a game's invariants).
+//
+// A game's tests keep only where its targets are and what its strategies do:
+//   using Session = testing::GameSession<Step, HexGame>;
+//   Session s(1, playHexWar);   // its menu choice and its entry with an observer
+//   s.click(kMenuHexWar).click(...).expect([](const Canvas& cv) { ... });
+//   s.run();
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/title.h"
+#include "screen/headless.h"
+#include "shell/shell.h"
+#include "tests/support/click_script.h"
+#include "tests/support/snapshot.h"
+
+namespace tessaro::testing {
+
+// A headless backend that shows the screen to a hook at every pause.
+class PauseHookBackend : public HeadlessBackend {
+public:
+    std::function<void(const Canvas&, int t)> onPause;  // t in 10 ms units
+    void pause(int ms, const std::function<void(const Event&)>& onEvent) override {
+        if (onPause && screen_) onPause(screen_->canvas, ms / 10);
+        HeadlessBackend::pause(ms, onEvent);
+    }
+    void watch(const Screen* s) { screen_ = s; }
+
+private:
+    const Screen* screen_ = nullptr;
+};
+
+template <class Step, class Game>
+class GameSession {
+public:
+    using Check = ClickScript::Check;
+    // The next click when the script is used up, or nullopt to close the window.
+    using Strategy = std::function<std::optional<Point>(GameSession&, const Canvas&)>;
+    using Entry = void (*)(const GameObserver<Step, Game>&);
+    struct Seen {
+        Step step;
+        Game game;
+    };
+
+    // `choice`: the game's box on the title menu (1-7); `entry`: the game with an observer.
+    GameSession(int choice, Entry entry) : choice_(choice), entry_(entry), screen_(backend, GlyphCache::shared()) {
+        backend.attach(&screen_);
+        backend.watch(&screen_);
+        installScreen(&screen_);
+        backend.setDriver([this](const Screen& s) -> std::optional<Event> {
+            ++waits;
+            if (auto ev = script_.next(s.canvas)) return ev;
+            if (!strategy || ++strategyClicks > maxStrategyClicks) return std::nullopt;
+            const auto p = strategy(*this, s.canvas);
+            if (!p) return std::nullopt;
+            return Event::press(p->x, p->y);
+        });
+    }
+    ~GameSession() { installScreen(nullptr); }
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    GameSession& click(Point p) {
+        script_.click(p);
+        return *this;
+    }
+    GameSession& click(int x, int y) { return click(Point{x, y}); }
+    // A check of the screen at the wait after the clicks queued so far.
+    GameSession& expect(Check check) {
+        script_.expect(std::move(check));
+        return *this;
+    }
+    // A click ahead of the script, at the next wait (for strategies).
+    void clickNext(Point p) { backend.click(p.x, p.y); }
+
+    // The title screen with the game in its slot, until the input runs out.
+    void run(std::uint64_t seed = 12345) {
+        Menu menu{};
+        static GameSession* current = nullptr;
+        current = this;
+        static Entry entry = nullptr;
+        entry = entry_;
+        menu[choice_ - 1].play = [] { entry([](Step step, const Game& g) { current->observe(step, g); }); };
+        screen_.random.seed(seed);
+        try {
+            showTitleScreen(menu);
+        } catch (const ProgramExit&) {
+        }
+        current = nullptr;
+        EXPECT_EQ(script_.left(), 0u) << "scripted steps were never reached";
+    }
+
+    const Game& last() const { return seen.back().game; }
+    std::vector<Step> steps() const {
+        std::vector<Step> out;
+        for (const Seen& s : seen) out.push_back(s.step);
+        return out;
+    }
+    int count(Step step) const {
+        return static_cast<int>(std::count_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.step == step; }));
+    }
+    Canvas& canvas() { return screen_.canvas; }
+    Screen& screen() { return screen_; }
+    void snapshot(const std::string& name) { saveCanvas(screen_.canvas, name); }
+
+    PauseHookBackend backend;
+    std::vector<Seen> seen;
+    std::function<void(Step, const Game&)> onStep;  // runs at every step, after it is kept
+    Strategy strategy;
+    int waits = 0, strategyClicks = 0, maxStrategyClicks = 20000;
+
+private:
+    void observe(Step step, const Game& g) {
+        seen.push_back({step, g});
+        if (onStep) onStep(step, g);
+    }
+
+    int choice_;
+    Entry entry_;
+    Screen screen_;
+    ClickScript script_;
+};
+
+}  // namespace tessaro::testing
