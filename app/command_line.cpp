@@ -103,8 +103,13 @@ std::string usageText(std::string_view program) {
            "                   the locale chooses (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
            "  -h, --help       show this help and exit\n"
            "  --version        show the version and exit\n"
+           "  --               end the options\n"
+           "A value may also follow its option with '=': --game=hex, --scale=2, --lang=en.\n"
            "\n"
-           "Keys: F11 or Alt+Enter switches full screen on and off.\n";
+           "Every game is played with left clicks; a double click counts as two clicks.\n"
+           "Keys: F1 shows the rules of the game on the screen (Esc closes them);\n"
+           "F11 or Alt+Enter switches full screen on and off; in Pentagon War F10 opens\n"
+           "the change screen, whose questions take digit keys.\n";
 }
 
 }  // namespace tessaro
