@@ -19,11 +19,16 @@ bool mayNotStartLine(char32_t ch) {
 bool mayNotEndLine(char32_t ch) { return std::u32string_view(U"（「『【〔［｛〈《([{").find(ch) != std::u32string_view::npos; }
 bool isSpace(char32_t ch) { return ch == U' ' || ch == U'\u3000'; }
 
+// Letters and digits, half-width or full-width (ＣＯＭ, ＹＥＳ): a word is never broken.
+bool isWordCharacter(char32_t ch) {
+    return isHalfWidth(ch) || (ch >= U'０' && ch <= U'９') || (ch >= U'Ａ' && ch <= U'Ｚ') || (ch >= U'ａ' && ch <= U'ｚ');
+}
+
 // Whether a line may break between `before` and `after`: at a space, or beside a
-// full-width character; never inside a run of half-width letters and digits.
+// full-width character; never inside a word.
 bool mayBreak(char32_t before, char32_t after) {
     if (isSpace(before) || isSpace(after)) return !mayNotStartLine(after);
-    if (isHalfWidth(before) && isHalfWidth(after)) return false;
+    if (isWordCharacter(before) && isWordCharacter(after)) return false;
     return !mayNotStartLine(after) && !mayNotEndLine(before);
 }
 

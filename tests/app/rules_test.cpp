@@ -2,6 +2,7 @@
 // once they close.
 #include <gtest/gtest.h>
 
+#include "app/games.h"
 #include "app/help.h"
 #include "app/title.h"
 #include "screen/headless.h"
@@ -99,6 +100,55 @@ TEST(Rules, TitlePagesInBothLanguages) {
                 if (!english) continue;
                 for (char32_t ch : decodeUtf8(l.text)) EXPECT_FALSE(testing::layout::isJapanese(ch)) << l.text;
             }
+    }
+}
+
+// Every game's rules: a few pages in both languages, the English all English.
+TEST(Rules, EveryGamesPagesInBothLanguages) {
+    for (const GameInfo& g : allGames()) {
+        ASSERT_NE(g.help, nullptr) << g.name;
+        const HelpText& help = g.help();
+        for (bool english : {false, true}) {
+            std::optional<testing::EnglishTexts> en;
+            if (english) en.emplace();
+            EXPECT_EQ(std::string_view(tr(help.title)), english ? g.english : std::string_view(help.title)) << g.name;
+            const auto pages = helpPages(help);
+            EXPECT_GE(pages.size(), 1u) << g.name;
+            EXPECT_LE(pages.size(), 4u) << g.name << (english ? " in English" : "");
+            for (const HelpPage& p : pages)
+                for (const HelpLine& l : p) {
+                    EXPECT_LE(textCells(l.text), kHelpWidth) << l.text;
+                    if (!english) continue;
+                    for (char32_t ch : decodeUtf8(l.text)) EXPECT_FALSE(testing::layout::isJapanese(ch)) << l.text;
+                }
+        }
+    }
+}
+
+// F1 and Esc on each game's first screen leave it as it was, and the game goes on from
+// there as without them.
+TEST(Rules, EveryGameWaitsUnderItsRules) {
+    for (const GameInfo& g : allGames()) {
+        const auto firstScreen = [&](std::initializer_list<Event> events) {
+            HeadlessScreen hs;
+            hs.screen().random.seed(7);
+            hs.backend.script(events);
+            Canvas seen;
+            const Overlay* rules = nullptr;
+            hs.backend.setDriver([&](const Screen& s) -> std::optional<Event> {
+                seen = s.canvas;
+                rules = s.help;
+                return std::nullopt;
+            });
+            Menu menu = gameMenu();
+            hs.run([&] { playMenuChoice(menu, g.choice); });
+            EXPECT_NE(rules, nullptr) << g.name << ": no rules on F1 in the game";
+            return seen;
+        };
+        const Canvas plain = firstScreen({});
+        const Canvas afterRules = firstScreen({Event::help(), Event::pageDown(), Event::press(5, 5), Event::keyPress('\x1b')});
+        EXPECT_TRUE(plain.pixels == afterRules.pixels) << g.name;
+        EXPECT_TRUE(plain.text == afterRules.text) << g.name;
     }
 }
 

@@ -43,6 +43,16 @@ TEST(HelpPages, WrapsJapaneseBetweenCharactersAndEnglishAtSpaces) {
     EXPECT_TRUE(pages[0][pages[0].size() - 2].text.starts_with("- "));
 }
 
+TEST(HelpPages, FullWidthWordsStayWhole) {
+    std::string text;
+    for (int i = 0; i < 35; ++i) text += "あ";  // 70 cells, then a word that does not fit
+    text += "ＣＯＭＰＵＴＥＲ";
+    const std::array<const char*, 1> paragraphs = {text.c_str()};
+    const auto pages = helpPages({"X", kRed, paragraphs});
+    ASSERT_EQ(pages.at(0).size(), 2u);
+    EXPECT_EQ(pages[0][1].text, "ＣＯＭＰＵＴＥＲ");
+}
+
 TEST(HelpPages, PagesHoldTheirLinesAndHeadingsStayWithTheirText) {
     std::vector<std::string> texts;
     for (int i = 0; i < 40; ++i) texts.push_back(i % 9 == 8 ? "#Section " + std::to_string(i) : "Line " + std::to_string(i));
