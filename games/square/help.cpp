@@ -1,6 +1,8 @@
 // The rules of Square War as F1 shows them.
 #include "games/square/play.h"
 
+#include "screen/language.h"
+
 namespace tessaro {
 
 namespace {
