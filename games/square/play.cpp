@@ -17,9 +17,9 @@ using namespace square;
 constexpr int kGridLeft = 34, kGridTop = 57, kSquareWidth = 64, kSquareHeight = 72;
 constexpr int kGridRight = kGridLeft + kSize * kSquareWidth, kGridBottom = kGridTop + kSize * kSquareHeight;
 
-constexpr LabelledBox kTakeBack{{430, 176, 602, 202}, {490, 180}, "１手戻る"};
+constexpr LabelledBox kTakeBack{{430, 176, 602, 202}, {490, 180}, N_("１手戻る")};
 constexpr LabelledBox kPlusTen{{410, 150, 480, 200}, {421, 157}, "+10", 2, 2};
-constexpr LabelledBox kBack{{410, 250, 480, 290}, {429, 261}, "戻る"};
+constexpr LabelledBox kBack{{410, 250, 480, 290}, {429, 261}, N_("戻る")};
 
 // Digits 0-4 run down the left column of the panel, 5-9 down the right one.
 Rect digitBox(int i) {
@@ -36,7 +36,7 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 bool askHandicap() {
     fillBox(140, 80, 600, 400, kBlack);
-    return askYesNoQuestion(254, "ハンデはつけますか ?");
+    return askYesNoQuestion(254, tr("ハンデはつけますか ?"));
 }
 
 // The value a click on the handicap screen picks, or 0 outside it. The gap between the
@@ -49,8 +49,8 @@ int handicapValue(int x, int y) {
 int chooseRedPoints() {
     fillBox(120, 162, 600, 300, kBlack);
     moveCursor(25, 19);
-    printText({"（先手の持ち点は１００です）"});
-    printAt(23, 8, kTextWhite, "後手の持ち点はいくつにしますか ?  ");
+    printText({tr("（先手の持ち点は１００です）")});
+    printAt(23, 8, kTextWhite, tr("後手の持ち点はいくつにしますか ?  "));
     for (int i = 0; i < 10; ++i) {
         drawClickBox(60 * i + 20, 196, 60 * i + 74, 222);
         drawText(60 * i + 20, 200, numberText(90 + i), 2, 1, kYellow);
@@ -76,16 +76,16 @@ void printPointsLine(const SquareGame& g) {
 
 void drawGameScreen(const SquareGame& g) {
     clearScreen();
-    printAt(3, 0, kTextRed, "四 角 大 戦");
+    printAt(3, 0, kTextRed, tr("四 角 大 戦"));
     for (int i = 0; i <= kSize; ++i) {
         drawLine(kGridLeft, kGridTop + kSquareHeight * i, kGridRight, kGridTop + kSquareHeight * i, kWhite);
         drawLine(kGridLeft + kSquareWidth * i, kGridTop, kGridLeft + kSquareWidth * i, kGridBottom, kWhite);
     }
-    printAt(59, 19, kTextCyan, "ＢＬＵＥ");
-    printAt(69, 19, kTextMagenta, "ＲＥＤ");
-    printAt(49, 21, kTextYellow, "獲得領域");
+    printAt(59, 19, kTextCyan, tr("ＢＬＵＥ"));
+    printAt(69, 19, kTextMagenta, tr("ＲＥＤ"));
+    printAt(49, 21, kTextYellow, tr("獲得領域"));
     printWonLine(g);
-    printAt(49, 23, kTextYellow, "持ち点残");
+    printAt(49, 23, kTextYellow, tr("持ち点残"));
     printPointsLine(g);
 }
 
@@ -108,9 +108,8 @@ void drawSquares(const SquareGame& g) {
 void drawTurnStart(const SquareGame& g) {
     printAt(53, 4, kTextWhite, blanks(27));
     printAt(53, 6, kTextWhite, blanks(27));
-    moveCursor(20, 1);
-    setTextColour(kTextWhite);
-    printFormatted("###@", {g.moveNumber, " 手目です"});
+    // TRANSLATORS: the move number, right-aligned in three places.
+    printAt(20, 1, kTextWhite, message(tr("{1} 手目です"), {formatText("###", {g.moveNumber})}));
     printSideToMove(42, 1, g.currentPlayer);
     fillBox(410, 40, 630, 340, kBlack);
 }
@@ -122,7 +121,7 @@ void drawMarkers(const SquareGame& g, bool erase) {
 }
 
 void drawEntryPanel() {
-    drawText(420, 40, "何ポイント投入しますか ? ", 1, 1, kWhite);
+    drawText(420, 40, tr("何ポイント投入しますか ? "), 1, 1, kWhite);
     for (int i = 0; i < 10; ++i) {
         drawClickBox(digitBox(i));
         drawText(486 + 70 * (i / 5), 105 + 44 * (i % 5), numberText(i), 3, 2, kYellow);
@@ -141,8 +140,10 @@ struct PersonInput {
 // The square: a click on an open square, or the take-back box from move 3 on.
 PersonInput chooseSquare(const SquareGame& g) {
     drawMarkers(g, false);
-    drawText(440, 86, "打ちたいところで", 1, 1, kYellow);
-    drawText(440, 118, "Click Left Button", 1, 1, kYellow);
+    // TRANSLATORS: two lines of one prompt on the board screen: where will you play,
+    // then click there.
+    drawText(440, 86, tr("打ちたいところで"), 1, 1, kYellow);
+    drawText(440, 118, trc("board", "Click Left Button"), 1, 1, kYellow);
     const bool takeBackOffered = g.moveNumber >= 3;
     if (takeBackOffered) drawLabelledBox(kTakeBack);
     for (;;) {
@@ -164,14 +165,13 @@ PersonInput enterPoints(const SquareGame& g, int row, int col) {
     drawMarkers(g, true);
     fillBox(410, 40, 631, 340, kBlack);
     const int minimum = minimumInvestment(g, g.currentPlayer, row, col);
-    moveCursor(53, 4);
-    setTextColour(kTextYellow);
-    printText({minimum, "以上必要"});
+    // TRANSLATORS: the least the player can invest on the chosen square.
+    printAt(53, 4, kTextYellow, message(tr("{1}以上必要"), {minimum}));
     drawEntryPanel();
     int total = 0;
     for (;;) {
         moveCursor(53, 6);
-        printFormatted("@###", {"計 ", total});
+        printFormatted("@###", {tr("計 "), total});
         const Click c = waitForClick();
         if (c.x < 410 || c.y < 100 || c.y > 320) continue;
         if (c.x < 480 && c.y > 250 && c.y < 290) {
@@ -208,7 +208,7 @@ void makeMove(SquareGame& g, const Move& move) {
 }
 
 void showPass() {
-    printAt(53, 7, kTextGreen, "ＰＡＳＳ");
+    printAt(53, 7, kTextGreen, tr("ＰＡＳＳ"));
     pause(80);
 }
 
@@ -218,18 +218,18 @@ Replay endScreen(SquareGame& g) {
     printAt(50, 4, kTextWhite, blanks(28));
     printAt(49, 6, kTextWhite, blanks(28));
     fillBox(410, 40, 630, 340, kBlack);
-    printAt(55, 3, kTextWhite, "ＧＡＭＥ終了");
+    printAt(55, 3, kTextWhite, tr("ＧＡＭＥ終了"));
     drawSquares(g);
     printResult(55, 5, resultOf(g.wonSquares[kBlueSide], g.wonSquares[kRedSide]));
     g.influence = {};
     g.wonSquares = {0, 0};
-    drawText(450, 270, "Click Left Button", 1, 1, kYellow);
+    drawText(450, 270, tr("Click Left Button"), 1, 1, kYellow);
     return askReplay();
 }
 
 Replay playOneGame(const Observer& observer) {
     clearScreen();
-    drawText(230, 10, "四 角 大 戦", 2, 2, kRed);
+    drawText(230, 10, tr("四 角 大 戦"), 2, 2, kRed);
     const PlayerSetup setup = chooseWhoPlaysFirst();
     const int redPoints = askHandicap() ? chooseRedPoints() : kStartingPoints;
     SquareGame g = newGame(redPoints);

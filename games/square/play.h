@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "games/square/rules.h"
+#include "shell/help.h"
 #include "shell/shell.h"
 
 namespace tessaro {
@@ -21,5 +22,8 @@ using Observer = std::function<void(const SquareGame&)>;
 void playSquareWar();
 // The same, with an observer called after every change to the game.
 void playSquareWar(const square::Observer& observer);
+
+// The rules, for F1.
+const HelpText& squareWarHelp();
 
 }  // namespace tessaro

@@ -12,26 +12,26 @@ namespace triangle {
 namespace {
 
 constexpr LabelledBox kSizeBoxes[] = {
-    {{160, 132, 480, 174}, {228, 144}, "　３段　　　（９領域）"},
-    {{160, 182, 480, 224}, {228, 194}, "　５段　　（２５領域）"},
-    {{160, 232, 480, 274}, {228, 244}, "　７段　　（４９領域）"},
-    {{160, 282, 480, 324}, {228, 294}, "　９段　　（８１領域）"},
-    {{160, 332, 480, 374}, {228, 344}, "１１段　（１２１領域）"},
+    {{160, 132, 480, 174}, {228, 144}, N_("　３段　　　（９領域）")},
+    {{160, 182, 480, 224}, {228, 194}, N_("　５段　　（２５領域）")},
+    {{160, 232, 480, 274}, {228, 244}, N_("　７段　　（４９領域）")},
+    {{160, 282, 480, 324}, {228, 294}, N_("　９段　　（８１領域）")},
+    {{160, 332, 480, 374}, {228, 344}, N_("１１段　（１２１領域）")},
 };
 
 constexpr LabelledBox kHandicapBoxes[] = {
-    {{160, 132, 480, 164}, {276, 139}, "後手に３つ"},
-    {{160, 172, 480, 204}, {276, 179}, "後手に２つ"},
-    {{160, 212, 480, 244}, {276, 219}, "後手に１つ"},
-    {{160, 252, 480, 284}, {276, 259}, "なし"},
-    {{160, 292, 480, 324}, {276, 299}, "先手に１つ"},
-    {{160, 332, 480, 364}, {276, 339}, "先手に２つ"},
-    {{160, 372, 480, 404}, {276, 379}, "先手に３つ"},
+    {{160, 132, 480, 164}, {276, 139}, N_("後手に３つ")},
+    {{160, 172, 480, 204}, {276, 179}, N_("後手に２つ")},
+    {{160, 212, 480, 244}, {276, 219}, N_("後手に１つ")},
+    {{160, 252, 480, 284}, {276, 259}, N_("なし")},
+    {{160, 292, 480, 324}, {276, 299}, N_("先手に１つ")},
+    {{160, 332, 480, 364}, {276, 339}, N_("先手に２つ")},
+    {{160, 372, 480, 404}, {276, 379}, N_("先手に３つ")},
 };
 
-constexpr LabelledBox kPassBox{{500, 166, 620, 192}, {544, 170}, "パス"};
-constexpr LabelledBox kEndBox{{500, 216, 620, 242}, {520, 220}, "ゲーム終了"};
-constexpr LabelledBox kTakeBackBox{{500, 266, 620, 292}, {528, 270}, "１手戻る"};
+constexpr LabelledBox kPassBox{{500, 166, 620, 192}, {544, 170}, N_("パス")};
+constexpr LabelledBox kEndBox{{500, 216, 620, 242}, {520, 220}, N_("ゲーム終了")};
+constexpr LabelledBox kTakeBackBox{{500, 266, 620, 292}, {528, 270}, N_("１手戻る")};
 
 
 // The option screens take a click on a box's side borders but not on its top or bottom.
@@ -41,15 +41,15 @@ int waitForOption(std::span<const LabelledBox> boxes) {
 
 int chooseSize() {
     fillBox(150, 90, 620, 390, kBlack);
-    drawText(208, 90, "盤面サイズはどれにしますか ?", 1, 1, kYellow);
+    drawText(208, 90, tr("盤面サイズはどれにしますか ?"), 1, 1, kYellow);
     drawLabelledBoxes(kSizeBoxes);
-    drawText(256, 410, "Click Left Button", 1, 1, kYellow);
+    drawText(256, 410, tr("Click Left Button"), 1, 1, kYellow);
     return waitForOption(kSizeBoxes);
 }
 
 Handicap chooseHandicap() {
     fillBox(150, 90, 620, 430, kBlack);
-    drawText(224, 90, "ハンデはつけますか ?", 1, 1, kYellow);
+    drawText(224, 90, tr("ハンデはつけますか ?"), 1, 1, kYellow);
     drawLabelledBoxes(kHandicapBoxes);
     return static_cast<Handicap>(waitForOption(kHandicapBoxes));
 }
@@ -112,7 +112,7 @@ private:
 
     void drawBoard() {
         clearScreen();
-        printAt(4, 0, kTextRed, "三 角 大 戦");
+        printAt(4, 0, kTextRed, tr("三 角 大 戦"));
         for (const Cell c : boardCells(game_.board.rows)) {
             const auto v = cellVertices(k_, c);
             drawPolygon(v, kWhite, kGrey);
@@ -133,10 +133,15 @@ private:
         printTotals(5, 5, t.blue, t.red);
     }
 
+    // The whole line, also where only the number changes, so that English may put the
+    // number elsewhere in it.
+    void printMoveNumber() {
+        // TRANSLATORS: the move number, right-aligned in three places.
+        printAt(45, 1, kTextYellow, message(tr("{1} 手目です"), {formatText("###", {game_.moveNumber})}));
+    }
+
     void startTurn() {
-        moveCursor(45, 1);
-        setTextColour(kTextYellow);
-        printFormatted("###@", {game_.moveNumber, " 手目です"});
+        printMoveNumber();
         printSideToMove(53, 3, playerToMove(game_));
         snapshot_ = game_.board;
     }
@@ -154,15 +159,13 @@ private:
 
     void afterPlacement() {
         show();
-        moveCursor(45, 1);
-        setTextColour(kTextYellow);
-        printFormatted("###", {game_.moveNumber});
+        printMoveNumber();
         notify(GameStep::Placement);
     }
 
     void drawHumanPanel() {
-        drawText(440, 96, "打ちたいところで", 1, 1, kYellow);
-        drawText(440, 120, "Click Left Button", 1, 1, kYellow);
+        drawText(440, 96, tr("打ちたいところで"), 1, 1, kYellow);
+        drawText(440, 120, trc("board", "Click Left Button"), 1, 1, kYellow);
         drawLabelledBox(kPassBox);
         drawLabelledBox(kEndBox);
         if (game_.moveNumber >= 3) drawLabelledBox(kTakeBackBox);
@@ -187,7 +190,7 @@ private:
         printAt(53, 3, kTextWhite, std::string(27, ' '));
         fillBox(440, 50, 630, 266, kBlack);
         fillBox(500, 266, 620, 292, kBlack);
-        printAt(55, 3, kTextWhite, "ＧＡＭＥ終了");
+        printAt(55, 3, kTextWhite, tr("ＧＡＭＥ終了"));
         const Totals t = totals(game_.board);
         printResult(55, 6, resultOf(t.blue, t.red));
         notify(GameStep::End);
@@ -210,7 +213,7 @@ void playTriangleWar(const triangle::Observer& observer) {
     using namespace triangle;
     do {
         clearScreen();
-        drawText(230, 10, "三 角 大 戦", 2, 2, kRed);
+        drawText(230, 10, tr("三 角 大 戦"), 2, 2, kRed);
         const PlayerSetup setup = chooseWhoPlaysFirst();
         const int k = chooseSize();
         const Handicap handicap = chooseHandicap();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "games/triangle/rules.h"
+#include "shell/help.h"
 
 namespace tessaro {
 
@@ -17,5 +18,8 @@ void playTriangleWar();
 // The same, reporting the game after set-up, every move and take-back, and at the end
 // (before the board is cleared).
 void playTriangleWar(const triangle::Observer& observer);
+
+// The rules, for F1.
+const HelpText& triangleWarHelp();
 
 }  // namespace tessaro

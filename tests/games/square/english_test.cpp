@@ -1,0 +1,203 @@
+// Square War in English: every screen's texts fit where the Japanese ones stand, and a
+// game played with the same clicks is the same game in both languages.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "games/square/play.h"
+#include "tests/games/square/positions.h"
+#include "tests/games/square/session.h"
+#include "tests/support/golden.h"
+#include "tests/support/layout.h"
+#include "tests/support/menu_run.h"
+
+namespace tessaro::square {
+namespace {
+
+namespace tt = tessaro::testing;
+using testing::digitAt;
+using testing::kBackAt;
+using testing::kPlusTenAt;
+using testing::kTakeBackAt;
+using testing::Session;
+using testing::squareAt;
+
+Menu squareMenu() {
+    Menu m{};
+    m[2].play = playSquareWar;
+    return m;
+}
+
+void clickAmount(Session& s, int tens, int digit) {
+    for (int i = 0; i < tens; ++i) s.click(kPlusTenAt);
+    s.click(digitAt(digit));
+}
+
+// Two people through every part of a person's turn: the point panel and its "戻る", totals
+// reset, take-back, the markers of squares out of reach, a field overflowing at 100, a
+// drawn end, the replay question and the way back to the title.
+void twoPeopleToADraw(Session& s) {
+    s.click(testing::kMenuSquareWar).click(testing::setupAt(3)).click(300, 216).click(testing::kHandicapNoAt);
+    s.click(20, 200).click(354, 200).click(500, 190);
+    s.click(squareAt(3, 3)).click(kBackAt).click(squareAt(3, 3));
+    for (int i = 0; i < 11; ++i) s.click(kPlusTenAt);
+    s.click(digitAt(5)).click(digitAt(0));
+    clickAmount(s, 2, 5);
+    s.click(squareAt(3, 3));
+    clickAmount(s, 2, 5);
+    s.click(kBackAt).click(squareAt(1, 1));
+    clickAmount(s, 1, 0);
+    s.click(kTakeBackAt).click(squareAt(3, 3));
+    clickAmount(s, 10, 0);
+    s.click(squareAt(3, 3)).click(squareAt(1, 1));
+    clickAmount(s, 10, 0);
+    s.click(530, 225).click(testing::kReplayNoAt);
+}
+
+// BLUE wins after RED runs out of squares it can afford: the pass, the winner's line and
+// a replay that asks the options again.
+void passWinAndReplay(Session& s) {
+    s.click(testing::kMenuSquareWar).click(testing::setupAt(3)).click(testing::kHandicapNoAt);
+    s.click(squareAt(3, 3));
+    clickAmount(s, 10, 0);
+    s.click(squareAt(5, 5));
+    clickAmount(s, 0, 2);
+    s.click(squareAt(5, 5));
+    clickAmount(s, 9, 8);
+    s.click(testing::kReplayYesAt).click(testing::setupAt(3)).click(testing::kHandicapNoAt);
+}
+
+// A whole game for the setup: people click random legal moves (from the state the game
+// last reported) until the game is over, then decline the replay. RED starts with
+// `redPoints`, chosen on the handicap screen unless it is 100.
+void wholeGame(Session& s, int setup, int redPoints, Random& rng) {
+    s.click(testing::kMenuSquareWar).click(testing::setupAt(setup));
+    if (redPoints == kStartingPoints) {
+        s.click(testing::kHandicapNoAt);
+    } else {
+        const int i = redPoints < kStartingPoints ? redPoints - 90 : redPoints - 101;
+        s.click(testing::kHandicapYesAt).click(60 * i + 47, redPoints < kStartingPoints ? 209 : 259);
+    }
+    s.strategy = [&rng, redPoints, declined = false](Session& self) mutable -> std::optional<Point> {
+        if (declined) return std::nullopt;  // back at the title: the end of the run
+        const SquareGame g = self.seen.empty() ? newGame(redPoints) : self.seen.back();
+        if (gameOver(g)) {
+            declined = true;
+            return testing::kReplayNoAt;
+        }
+        const Move m = testing::randomLegalMove(g, rng);
+        for (int i = 0; i < m.amount / 10; ++i) self.clickNext(kPlusTenAt);
+        self.clickNext(digitAt(m.amount % 10));
+        return squareAt(m.row, m.col);
+    };
+}
+
+TEST(SquareEnglish, GoldenScreensFit) {
+    tt::expectEnglishFits([] {
+        tt::screenAfterClicks(squareMenu(), {Event::press(190, 300), Event::press(300, 250),
+                                                  Event::press(422, 216), Event::press(226, 237)}, 1);
+    });
+    tt::expectEnglishFits([] {
+        tt::screenAfterClicks(squareMenu(), {Event::press(190, 300), Event::press(300, 300),
+                                                  Event::press(422, 216)}, 7);
+    });
+}
+
+TEST(SquareEnglish, PlaySessionsFit) {
+    tt::expectEnglishFits([] {
+        Session s;
+        twoPeopleToADraw(s);
+        s.run();
+    });
+    tt::expectEnglishFits([] {
+        Session s;
+        passWinAndReplay(s);
+        s.run();
+    });
+    // The handicap screen, and then every setup with the computer playing too.
+    struct Case {
+        int setup, redPoints;
+    };
+    for (const Case c : {Case{1, 100}, Case{2, 93}, Case{3, 107}, Case{4, 110}, Case{4, 100}}) {
+        SCOPED_TRACE("setup " + std::to_string(c.setup) + ", RED " + std::to_string(c.redPoints));
+        tt::expectEnglishFits([c] {
+            Session s;
+            Random rng(static_cast<std::uint64_t>(c.setup));
+            wholeGame(s, c.setup, c.redPoints, rng);
+            s.run(static_cast<std::uint64_t>(c.setup + c.redPoints));
+            EXPECT_TRUE(!s.seen.empty() && gameOver(s.seen.back()));
+        });
+    }
+}
+
+// The English screens, to be looked at, and one of them against its golden dump.
+TEST(SquareEnglish, Screens) {
+    tt::EnglishTexts english;
+    ASSERT_TRUE(english.ok());
+    const auto panel = tt::screenAfterClicks(
+        squareMenu(), {Event::press(190, 300), Event::press(300, 250), Event::press(422, 216), Event::press(226, 237)},
+        1);
+    tt::expectTextGolden(*panel, "square_point_panel_en");
+    tt::saveCanvas(*panel, "square_en_panel");
+
+    Session s;
+    s.click(testing::kMenuSquareWar).expect([&s](const Canvas&) { s.snapshot("en_setup"); });
+    s.click(testing::setupAt(3)).expect([&s](const Canvas&) { s.snapshot("en_question"); });
+    s.click(testing::kHandicapYesAt).expect([&s](const Canvas&) { s.snapshot("en_handicap"); });
+    s.click(607, 260).expect([&s](const Canvas&) { s.snapshot("en_first_turn"); });
+    s.click(squareAt(3, 3));
+    clickAmount(s, 2, 5);
+    s.click(squareAt(1, 1));
+    clickAmount(s, 1, 0);
+    s.expect([&s](const Canvas&) { s.snapshot("en_move3"); });
+    s.click(squareAt(3, 3)).expect([&s](const Canvas&) { s.snapshot("en_panel_minimum"); });
+    s.run();
+
+    Session end;
+    end.click(testing::kMenuSquareWar).click(testing::setupAt(3)).click(testing::kHandicapNoAt);
+    end.click(squareAt(3, 3));
+    clickAmount(end, 10, 0);
+    end.click(squareAt(5, 5));
+    clickAmount(end, 0, 2);
+    end.expect([&end](const Canvas&) { end.snapshot("en_pass"); });
+    end.click(squareAt(5, 5));
+    clickAmount(end, 9, 8);
+    end.expect([&end](const Canvas&) { end.snapshot("en_end"); });
+    end.run();
+
+    const auto computers = tt::screenAfterClicks(
+        squareMenu(), {Event::press(190, 300), Event::press(300, 300), Event::press(422, 216)}, 7);
+    tt::saveCanvas(*computers, "square_en_computer_end");
+}
+
+// What the observer saw, field by field.
+auto fieldsOf(const SquareGame& g) {
+    return std::tie(g.influence, g.pointsLeft, g.wonSquares, g.currentPlayer, g.moveNumber, g.history);
+}
+
+TEST(SquareEnglish, SameClicksSameGameInBothLanguages) {
+    for (const int setup : {1, 2, 3}) {
+        SCOPED_TRACE("setup " + std::to_string(setup));
+        std::vector<SquareGame> seen[2];
+        for (int english = 0; english < 2; ++english) {
+            std::optional<tt::EnglishTexts> language;
+            if (english) {
+                language.emplace();
+                ASSERT_TRUE(language->ok());
+            }
+            Session s;
+            Random rng(42);
+            wholeGame(s, setup, 104, rng);
+            s.run(7);
+            seen[english] = s.seen;
+        }
+        ASSERT_FALSE(seen[0].empty());
+        EXPECT_TRUE(gameOver(seen[0].back()));
+        ASSERT_EQ(seen[0].size(), seen[1].size());
+        for (std::size_t i = 0; i < seen[0].size(); ++i)
+            EXPECT_TRUE(fieldsOf(seen[0][i]) == fieldsOf(seen[1][i])) << "state " << i;
+    }
+}
+
+}  // namespace
+}  // namespace tessaro::square
