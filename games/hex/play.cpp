@@ -59,7 +59,7 @@ private:
         view::drawBoard(g_.board);
         for (int t = 1; t <= kTypes; ++t) fillBox(430, 142 + 36 * t, 600, 164 + 36 * t, typeColour(t));
         // TRANSLATORS: the heads of the two columns of numbers below, prices ending at the
-        // ninth cell of the text and rents at the nineteenth.
+        // sixth cell of the text and rents at the sixteenth.
         printAt(55, 8, kTextWhite, tr("購入価格   地代収益"));
         for (int t = 1; t <= kTypes; ++t) {
             moveCursor(58, 8 + 2 * t);
@@ -292,12 +292,12 @@ private:
         printAt(49, 0, kTextWhite, tr("地代徴収フェイズ"));
         const Harvest h = drawHarvest(rng_);
         const std::string_view letter = view::letterText(h.letter);
-        // TRANSLATORS: {1} is the land's letter. These lines run from the sixth cell of the
-        // panel: up to 25 cells.
         if (h.flood) {
+            // TRANSLATORS: {1} is the land's letter; up to 25 cells, as for the harvest.
             printAt(54, 3, kTextWhite, message(tr("{1}の土地で洪水が発生"), {letter}));
             printAt(54, 5, kTextWhite, tr("収益がなくなった"));
         } else {
+            // TRANSLATORS: {1} is the land's letter; up to 25 cells.
             printAt(54, 3, kTextWhite, message(tr("{1}の土地は大豊作"), {letter}));
             // TRANSLATORS: {1} is the multiplier, 2 to 8, with a blank on either side.
             printAt(54, 5, kTextWhite, message(tr("{1}倍の収益があがった"), {h.multiplier}));

@@ -11,8 +11,8 @@ namespace tessaro::hex::view {
 
 namespace {
 
-// TRANSLATORS: the letters of the lands, printed on the board and named in the events.
 constexpr std::array<const char*, kLetters + 1> kLetterTexts{
+    // TRANSLATORS: the letters of the lands, printed on the board and named in the events.
     "", N_("Ａ"), N_("Ｂ"), N_("Ｃ"), N_("Ｄ"), N_("Ｅ"), N_("Ｆ"), N_("Ｇ"), N_("Ｈ"), N_("Ｉ")};
 constexpr std::array<Point, kCorners + 1> kCornerMarks{{{0, 0}, {197, 3}, {357, 93}, {357, 273}, {197, 363}, {37, 273}, {37, 93}}};
 constexpr std::array<Rect, kCorners + 1> kCornerHits{{
