@@ -152,8 +152,11 @@ std::vector<std::string> markedTexts() {
     std::string line;
     bool ours = false;
     while (std::getline(in, line)) {
-        if (line.starts_with("#:")) ours = line.find("games/hex/") != std::string::npos &&
-                                           line.find("games/hex/help.cpp") == std::string::npos;
+        if (line.starts_with("#:")) {
+            std::istringstream places(line.substr(2));
+            for (std::string place; places >> place;)
+                ours = ours || (place.starts_with("games/hex/") && place != "games/hex/help.cpp");
+        }
         if (ours && line.starts_with("msgid \"")) {
             texts.push_back(line.substr(7, line.size() - 8));
             ours = false;
@@ -255,6 +258,28 @@ TEST(HexEnglish, TheSameClicksPlayTheSameGame) {
     ASSERT_EQ(english.states.size(), japanese.states.size());
     for (std::size_t i = 0; i < japanese.states.size(); ++i)
         EXPECT_TRUE(english.states[i] == japanese.states[i]) << "the games part at step " << i;
+}
+
+// The rules for F1: a few pages in either language, and no Japanese left in the English.
+TEST(HexHelp, AFewPagesInEitherLanguage) {
+    const auto pagesIn = [](const char* language) {
+        const std::vector<HelpPage> pages = helpPages(hexWarHelp());
+        EXPECT_GE(pages.size(), 2u) << language;
+        EXPECT_LE(pages.size(), 4u) << language;
+        for (const HelpPage& page : pages)
+            for (const HelpLine& line : page) EXPECT_LE(textCells(line.text), kHelpWidth) << line.text;
+        return pages;
+    };
+    EXPECT_STREQ(hexWarHelp().title, "六 角 大 戦");
+    EXPECT_EQ(hexWarHelp().titleColour, kRed);
+    pagesIn("Japanese");
+    EnglishTexts english;
+    ASSERT_TRUE(english.ok());
+    EXPECT_STREQ(tr(hexWarHelp().title), "Hex War");
+    for (const HelpPage& page : pagesIn("English"))
+        for (const HelpLine& line : page)
+            for (char32_t ch : decodeUtf8(line.text))
+                EXPECT_FALSE(tessaro::testing::layout::isJapanese(ch)) << "Japanese in \"" << line.text << "\"";
 }
 
 }  // namespace
