@@ -14,11 +14,11 @@ namespace {
 
 
 constexpr std::array<LabelledBox, 5> kChangeBoxes{{
-    {{240, 210, 356, 240}, {266, 216}, "勝利条件"},
-    {{240, 246, 356, 276}, {250, 252}, "反乱イベント"},
-    {{240, 282, 356, 312}, {250, 288}, "納税イベント"},
-    {{240, 318, 356, 348}, {250, 324}, "地震イベント"},
-    {{240, 354, 356, 384}, {266, 360}, "変更終了"},
+    {{240, 210, 356, 240}, {266, 216}, N_("勝利条件")},
+    {{240, 246, 356, 276}, {250, 252}, N_("反乱イベント")},
+    {{240, 282, 356, 312}, {250, 288}, N_("納税イベント")},
+    {{240, 318, 356, 348}, {250, 324}, N_("地震イベント")},
+    {{240, 354, 356, 384}, {266, 360}, N_("変更終了")},
 }};
 enum Change { kNone, kVictory, kRebellion, kTax, kEarthquake, kDone };
 
@@ -26,8 +26,10 @@ enum Change { kNone, kVictory, kRebellion, kTax, kEarthquake, kDone };
 constexpr int kValueCol = 50, kValueWidth = 24;
 
 std::string eventValueText(int frequency) {
-    if (frequency == 0) return "現在はなし";
-    return "現在は発生頻度" + numberText(frequency) + " %";
+    if (frequency == 0) return tr("現在はなし");
+    // The number goes in without its blanks, so that English may write "25%".
+    // TRANSLATORS: an event's current chance per game turn, in percent.
+    return message(tr("現在は発生頻度 {1} %"), {std::to_string(frequency)});
 }
 
 void printValue(int row, const std::string& text) {
@@ -41,14 +43,14 @@ void eraseValues() {
 
 int choosePlayers() {
     clearScreen();
-    drawText(230, 10, "六 角 大 戦", 2, 2, kRed);
-    drawText(240, 70, "何人でプレイしますか ?", 1, 1, kWhite);
+    drawText(230, 10, tr("六 角 大 戦"), 2, 2, kRed);
+    drawText(240, 70, tr("何人でプレイしますか ?"), 1, 1, kWhite);
     for (int i = 2; i <= 6; ++i) {
         drawClickBox(46 * i + 118, 96, 46 * i + 154, 122);
         drawText(46 * i + 114, 100, numberText(i), 2, 1, kYellow);
     }
-    drawText(180, 136, "（コンピュータープレイヤーも含めて）", 1, 1, kYellow);
-    drawText(260, 172, "Click Left Button", 1, 1, kYellow);
+    drawText(180, 136, tr("（コンピュータープレイヤーも含めて）"), 1, 1, kYellow);
+    drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
     const int players = waitForHit(playersHit);
     for (int i = 2; i <= 6; ++i)
         if (i != players) fillBox(46 * i + 118, 96, 46 * i + 154, 122, kBlack);
@@ -56,13 +58,14 @@ int choosePlayers() {
     return players;
 }
 
-bool askOptionalRules() { return askYesNoQuestion(184, "オプショナルルールを使用しますか ?"); }
+bool askOptionalRules() { return askYesNoQuestion(184, tr("オプショナルルールを使用しますか ?")); }
 
 Change chooseChange(int victory, const EventFrequencies& f) {
     fillBox(10, 162, 635, 430, kBlack);
-    drawText(250, 162, "どれを変更しますか ?", 1, 1, kWhite);
+    drawText(250, 162, tr("どれを変更しますか ?"), 1, 1, kWhite);
     drawLabelledBoxes(kChangeBoxes);
-    printValue(12, formatText("@###", {"現在は", victory}));
+    // TRANSLATORS: before the number of lands that wins, right-aligned in three places.
+    printValue(12, formatText("@###", {tr("現在は"), victory}));
     printValue(14, eventValueText(f.rebellion));
     printValue(16, eventValueText(f.tax));
     printValue(18, eventValueText(f.earthquake));
@@ -79,7 +82,7 @@ int chooseVictory() {
         drawClickBox(46 * j + 75, 46 * k + 202, 46 * j + 119, 46 * k + 238);
         drawText(46 * j + 65 + (value < 10 ? 9 : 0), 46 * k + 212, numberText(value), 2, 1, kYellow);
     }
-    drawText(240, 162, "勝利条件は何領域にしますか ?", 1, 1, kWhite);
+    drawText(240, 162, tr("勝利条件は何領域にしますか ?"), 1, 1, kWhite);
     return waitForHit(victoryHit);
 }
 
@@ -91,7 +94,7 @@ int chooseFrequency() {
         const int shift = i < 10 ? 4 : i == 100 ? -4 : 0;
         drawText(36 * j + 16 + shift, 36 * k + 205, numberText(i), 1, 1, kYellow);
     }
-    drawText(220, 162, "イベントの発生頻度は何％にしますか ?", 1, 1, kWhite);
+    drawText(220, 162, tr("イベントの発生頻度は何％にしますか ?"), 1, 1, kWhite);
     return waitForHit([](int x, int y) -> std::optional<int> {
         const int v = frequencyHit(x, y);
         if (v < 0) return std::nullopt;
@@ -113,12 +116,10 @@ void changeOptions(int& victory, EventFrequencies& f) {
 }
 
 bool askPerson(int i) {
-    static constexpr std::string_view kQuestion = "番プレイヤーは人間がしますか ?";
-    moveCursor(23, 8 + 2 * i);
-    setTextColour(kTextWhite);
-    printText({i, kQuestion});
-    const LabelledBox yes{{230, 174 + 36 * i, 298, 204 + 36 * i}, {240, 180 + 36 * i}, "ＹＥＳ"};
-    const LabelledBox no{{372, 174 + 36 * i, 440, 204 + 36 * i}, {390, 180 + 36 * i}, "ＮＯ"};
+    // TRANSLATORS: {1} is the player's number, with a blank on either side.
+    printAt(23, 8 + 2 * i, kTextWhite, message(tr("{1}番プレイヤーは人間がしますか ?"), {i}));
+    const LabelledBox yes{{230, 174 + 36 * i, 298, 204 + 36 * i}, {240, 180 + 36 * i}, N_("ＹＥＳ")};
+    const LabelledBox no{{372, 174 + 36 * i, 440, 204 + 36 * i}, {390, 180 + 36 * i}, N_("ＮＯ")};
     drawLabelledBox(yes);
     drawLabelledBox(no);
     const bool person = *waitForHit([&](int x, int y) -> std::optional<bool> {
@@ -127,7 +128,7 @@ bool askPerson(int i) {
         return std::nullopt;
     });
     fillBox(230, 174 + 36 * i, 440, 204 + 36 * i, kBlack);
-    printAt(62, 8 + 2 * i, kTextYellow, person ? "ＹＥＳ" : "ＮＯ");
+    printAt(62, 8 + 2 * i, kTextYellow, person ? tr("ＹＥＳ") : tr("ＮＯ"));
     return person;
 }
 

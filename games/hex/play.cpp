@@ -27,9 +27,9 @@ namespace {
 
 using namespace hex;
 
-constexpr LabelledBox kNoPurchase{{470, 120, 570, 150}, {480, 126}, "購入しない"};
-constexpr LabelledBox kReplayYes{{450, 118, 522, 146}, {462, 123}, "ＹＥＳ"};
-constexpr LabelledBox kReplayNo{{540, 118, 615, 146}, {560, 123}, "ＮＯ"};
+constexpr LabelledBox kNoPurchase{{470, 120, 570, 150}, {480, 126}, N_("購入しない")};
+constexpr LabelledBox kReplayYes{{450, 118, 522, 146}, {462, 123}, N_("ＹＥＳ")};
+constexpr LabelledBox kReplayNo{{540, 118, 615, 146}, {560, 123}, N_("ＮＯ")};
 constexpr int kFlashes = 25;
 
 class HexPlay {
@@ -54,11 +54,13 @@ private:
 
     void drawGameScreen() {
         clearScreen();
-        printAt(2, 0, kTextRed, "六 角 大 戦");
+        printAt(2, 0, kTextRed, tr("六 角 大 戦"));
         setUpGame(g_, rng_);
         view::drawBoard(g_.board);
         for (int t = 1; t <= kTypes; ++t) fillBox(430, 142 + 36 * t, 600, 164 + 36 * t, typeColour(t));
-        printAt(55, 8, kTextWhite, "購入価格   地代収益");
+        // TRANSLATORS: the heads of the two columns of numbers below, prices ending at the
+        // sixth cell of the text and rents at the sixteenth.
+        printAt(55, 8, kTextWhite, tr("購入価格   地代収益"));
         for (int t = 1; t <= kTypes; ++t) {
             moveCursor(58, 8 + 2 * t);
             printFormatted("###@###", {landPrice(t), "       ", landRent(t)});
@@ -67,12 +69,12 @@ private:
     }
 
     int askBase(int p) {
-        moveCursor(35, 1);
-        setTextColour(kTextWhite);
-        printText({p, "番プレイヤーの初期拠点はどこにしますか ?"});
-        printAt(45, 3, kTextYellow, "（頂点に位置する土地のみです）");
-        drawText(440, 90, "拠点にしたいところで", 1, 1, kYellow);
-        drawText(440, 114, "Click Left Button", 1, 1, kYellow);
+        // TRANSLATORS: {1} is the player's number, with a blank on either side.
+        printAt(35, 1, kTextWhite, message(tr("{1}番プレイヤーの初期拠点はどこにしますか ?"), {p}));
+        printAt(45, 3, kTextYellow, tr("（頂点に位置する土地のみです）"));
+        // TRANSLATORS: two lines, "where you want your base / click the left button".
+        drawText(440, 90, tr("拠点にしたいところで"), 1, 1, kYellow);
+        drawText(440, 114, trc("base prompt", "Click Left Button"), 1, 1, kYellow);
         return waitForHit([this](int x, int y) {
             for (int k = 1; k <= kCorners; ++k)
                 if (cornerFree(g_, k) && view::cornerHit(k, x, y)) return k;
@@ -112,16 +114,18 @@ private:
 
     void drawPanels() {
         for (int t = 1; t <= kTypes; ++t) fillBox(48 * t + 19, 397, 48 * t + 67, 430, typeColour(t));
-        moveCursor(59, 23);
-        setTextColour(kTextYellow);
-        printText({"勝利条件　", g_.victory});
-        printAt(2, 22, kTextYellow, "価格    100   200   300   400   500   600   700");
-        printAt(2, 23, kTextYellow, "収益     10    23    39    58    80   105   133");
-        printAt(53, 9, kTextWhite, "プレイヤー  資産　所有地");
-        static constexpr std::string_view kNumbers[] = {"", "１", "２", "３", "４", "５", "６"};
+        // TRANSLATORS: {1} is the number of lands that wins, with a blank on either side.
+        printAt(59, 23, kTextYellow, message(tr("勝利条件　{1}"), {g_.victory}));
+        // TRANSLATORS: each number stands on its land type's colour: keep them where they are.
+        printAt(2, 22, kTextYellow, tr("価格    100   200   300   400   500   600   700"));
+        printAt(2, 23, kTextYellow, tr("収益     10    23    39    58    80   105   133"));
+        // TRANSLATORS: the heads of the player panel: the player's box, then assets ending at
+        // the sixteenth cell and lands at the twenty-second.
+        printAt(53, 9, kTextWhite, tr("プレイヤー  資産　所有地"));
+        static constexpr const char* kNumbers[] = {"", N_("１"), N_("２"), N_("３"), N_("４"), N_("５"), N_("６")};
         for (int p = 1; p <= g_.playerCount; ++p) {
             fillBox(434, 155 + 36 * p, 490, 181 + 36 * p, playerColour(p));
-            printAt(57, 2 * p + 9, kTextBlack, kNumbers[p]);
+            printAt(57, 2 * p + 9, kTextBlack, tr(kNumbers[p]));
             view::printStatusLine(g_, p);
         }
     }
@@ -134,7 +138,7 @@ private:
             ++g_.turn;
             moveCursor(3, 2);
             setTextColour(kTextGreen);
-            printFormatted("@###", {"TURN", g_.turn});
+            printFormatted("@###", {tr("TURN"), g_.turn});
             for (int p = 1; p <= g_.playerCount; ++p)
                 if (playerTurn(p)) return p;
             fillBox(370, 0, 630, 18, kBlack);
@@ -150,13 +154,13 @@ private:
 
     void header(int p) {
         fillBox(370, 0, 410, 16, playerColour(p));
-        moveCursor(49, 0);
-        setTextColour(kTextWhite);
-        printText({"    プレイヤー", p, "の番です"});
+        // The number goes in without its blanks, so that English may write "Player 1's".
+        // TRANSLATORS: the four blanks in front clear the line's start; keep them.
+        printAt(49, 0, kTextWhite, message(tr("    プレイヤー {1} の番です"), {std::to_string(p)}));
         fillBox(400, 20, 635, 160, kBlack);
     }
 
-    static void showPass() { drawText(430, 60, "ＰＡＳＳ", 2, 2, kMagenta); }
+    static void showPass() { drawText(430, 60, tr("ＰＡＳＳ"), 2, 2, kMagenta); }
 
     // True when p wins by a purchase.
     bool playerTurn(int p) {
@@ -192,9 +196,10 @@ private:
     // The land a person buys, or nothing for "購入しない".
     std::optional<LandRef> askPurchase(int p) {
         for (LandRef l : purchasableLands(g_, p)) view::drawPurchasableMark(l);
-        drawText(400, 44, "どの領域を購入しますか ?", 1, 1, kWhite);
-        drawText(430, 72, "購入したいところで", 1, 1, kYellow);
-        drawText(430, 94, "Click Left Button", 1, 1, kYellow);
+        drawText(400, 44, tr("どの領域を購入しますか ?"), 1, 1, kWhite);
+        // TRANSLATORS: two lines, "where you want to buy / click the left button".
+        drawText(430, 72, tr("購入したいところで"), 1, 1, kYellow);
+        drawText(430, 94, trc("purchase prompt", "Click Left Button"), 1, 1, kYellow);
         drawLabelledBox(kNoPurchase);
         for (;;) {
             const Click c = waitForClick();
@@ -225,13 +230,13 @@ private:
 
     void rebellion() {
         if (eventHappens(g_.events.rebellion, rng_)) {
-            printAt(49, 0, kTextWhite, "イベントフェイズ");
+            printAt(49, 0, kTextWhite, tr("イベントフェイズ"));
             const Rebellion r = drawRebellion(g_, rng_);
             fillBox(390, 58, 410, 72, typeColour(r.type));
-            moveCursor(52, 3);
-            setTextColour(kTextYellow);
-            printText({"の", view::letterText(r.letter), "の土地で反乱が起きた"});
-            printAt(51, 5, kTextYellow, "その領域は中立地帯に戻った");
+            // TRANSLATORS: printed just after a small box in the colour of the land type
+            // that rebels; {1} is the land's letter. Up to 27 cells.
+            printAt(52, 3, kTextYellow, message(tr("の{1}の土地で反乱が起きた"), {view::letterText(r.letter)}));
+            printAt(51, 5, kTextYellow, tr("その領域は中立地帯に戻った"));
             const std::vector<LandRef> lands = rebellingLands(g_, r);
             flash(lands);
             std::vector<int> owners;
@@ -252,9 +257,9 @@ private:
         if (eventHappens(g_.events.earthquake, rng_)) {
             clearEventLines(0, 7);
             const Quake q = drawQuake(rng_);
-            printAt(49, 0, kTextWhite, "イベントフェイズ");
-            printAt(49, 3, kTextYellow, "大地震が発生した ！！");
-            printAt(51, 5, kTextYellow, q == Quake::Loss ? "全プレイヤーの資産は消失" : "全プレイヤーの資産は半減");
+            printAt(49, 0, kTextWhite, tr("イベントフェイズ"));
+            printAt(49, 3, kTextYellow, tr("大地震が発生した ！！"));
+            printAt(51, 5, kTextYellow, q == Quake::Loss ? tr("全プレイヤーの資産は消失") : tr("全プレイヤーの資産は半減"));
             pause(150);
             std::vector<bool> shaken(kMaxPlayers + 1);
             for (int p = 1; p <= g_.playerCount; ++p) shaken[p] = g_.players[p].assets >= 1;
@@ -269,9 +274,9 @@ private:
     void tax() {
         if (!eventHappens(g_.events.tax, rng_)) return;
         clearEventLines(0, 7);
-        printAt(49, 0, kTextWhite, "イベントフェイズ");
-        printAt(49, 3, kTextYellow, "皇帝が臨時の税を課してきた ！");
-        printAt(51, 5, kTextYellow, "累進課税で徴収された");
+        printAt(49, 0, kTextWhite, tr("イベントフェイズ"));
+        printAt(49, 3, kTextYellow, tr("皇帝が臨時の税を課してきた ！"));
+        printAt(51, 5, kTextYellow, tr("累進課税で徴収された"));
         pause(120);
         applyTax(g_);
         for (int p = 1; p <= g_.playerCount; ++p) view::printAssets(g_, p);
@@ -284,16 +289,18 @@ private:
         for (int row = 10; row <= 22; row += 2) view::printBlanks(58, row, 21);
         // An event's lines would otherwise show through the shorter rent lines.
         clearEventLines(1, 5);
-        printAt(49, 0, kTextWhite, "地代徴収フェイズ");
+        printAt(49, 0, kTextWhite, tr("地代徴収フェイズ"));
         const Harvest h = drawHarvest(rng_);
-        const std::string letter(view::letterText(h.letter));
+        const std::string_view letter = view::letterText(h.letter);
         if (h.flood) {
-            printAt(54, 3, kTextWhite, letter + "の土地で洪水が発生");
-            printAt(54, 5, kTextWhite, "収益がなくなった");
+            // TRANSLATORS: {1} is the land's letter; up to 25 cells, as for the harvest.
+            printAt(54, 3, kTextWhite, message(tr("{1}の土地で洪水が発生"), {letter}));
+            printAt(54, 5, kTextWhite, tr("収益がなくなった"));
         } else {
-            printAt(54, 3, kTextWhite, letter + "の土地は大豊作");
-            moveCursor(54, 5);
-            printText({h.multiplier, "倍の収益があがった"});
+            // TRANSLATORS: {1} is the land's letter; up to 25 cells.
+            printAt(54, 3, kTextWhite, message(tr("{1}の土地は大豊作"), {letter}));
+            // TRANSLATORS: {1} is the multiplier, 2 to 8, with a blank on either side.
+            printAt(54, 5, kTextWhite, message(tr("{1}倍の収益があがった"), {h.multiplier}));
         }
         collectRent(g_, h);
         for (int p = 1; p <= g_.playerCount; ++p) view::printAssets(g_, p);
@@ -313,18 +320,17 @@ private:
         fillBox(370, 0, 635, 20, kBlack);
         fillBox(400, 20, 635, 160, kBlack);
         if (winner) {
-            printAt(55, 1, kTextWhite, "ＧＡＭＥ終了");
-            moveCursor(51, 3);
-            setTextColour(7 - winner);
-            printText({"プレイヤー ", winner, " 勝利"});
+            printAt(55, 1, kTextWhite, tr("ＧＡＭＥ終了"));
+            // TRANSLATORS: {1} is the winner's number, with a blank on either side.
+            printAt(51, 3, 7 - winner, message(tr("プレイヤー {1} 勝利"), {winner}));
         } else {
             clearEventLines(0, 0);
-            printAt(55, 1, kTextWhite, "ＧＡＭＥ終了");
-            printAt(51, 3, kTextWhite, "勝者なし");
+            printAt(55, 1, kTextWhite, tr("ＧＡＭＥ終了"));
+            printAt(51, 3, kTextWhite, tr("勝者なし"));
         }
         clearGame(g_);
         notify(Step::Cleared);
-        drawText(460, 85, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
+        drawText(460, 85, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
         drawLabelledBox(kReplayYes);
         drawLabelledBox(kReplayNo);
         return *waitForHit([](int x, int y) -> std::optional<Replay> {

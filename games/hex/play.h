@@ -25,4 +25,8 @@ void playHexWar();
 // The same, with an observer called after every change to the game.
 void playHexWar(const hex::Observer& observer);
 
+struct HelpText;
+// The rules, as F1 shows them.
+const HelpText& hexWarHelp();
+
 }  // namespace tessaro

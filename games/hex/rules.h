@@ -70,6 +70,7 @@ struct Land {
     int type = 0;    // 1-7
     int letter = 0;  // 1-9: "Ａ" to "Ｉ"
     int owner = 0;   // 0 neutral, else the player
+    bool operator==(const Land&) const = default;
 };
 
 struct HexBoard {
@@ -77,12 +78,14 @@ struct HexBoard {
     std::array<std::array<Land, kMaxRows + 1>, kColumns + 1> lands{};
     Land& at(LandRef l) { return lands[l.col][l.row]; }
     const Land& at(LandRef l) const { return lands[l.col][l.row]; }
+    bool operator==(const HexBoard&) const = default;
 };
 
 struct HexPlayer {
     bool computer = false;
     Money assets = 0;
     int lands = 0;
+    bool operator==(const HexPlayer&) const = default;
 };
 
 // The three optional events, in percent (0: never).
@@ -99,6 +102,7 @@ struct HexGame {
     std::array<HexPlayer, kMaxPlayers + 1> players{};  // 1-based
     int turn = 0;        // game-turn counter; 1 in the first game turn
     int basesTaken = 0;
+    bool operator==(const HexGame&) const = default;
 };
 
 // The land generation: rows 1 to 11, columns 1 to 11 within each, two draws a land.

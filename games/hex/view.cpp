@@ -11,7 +11,9 @@ namespace tessaro::hex::view {
 
 namespace {
 
-constexpr std::array<std::string_view, kLetters + 1> kLetterTexts{"", "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ", "Ｈ", "Ｉ"};
+constexpr std::array<const char*, kLetters + 1> kLetterTexts{
+    // TRANSLATORS: the letters of the lands, printed on the board and named in the events.
+    "", N_("Ａ"), N_("Ｂ"), N_("Ｃ"), N_("Ｄ"), N_("Ｅ"), N_("Ｆ"), N_("Ｇ"), N_("Ｈ"), N_("Ｉ")};
 constexpr std::array<Point, kCorners + 1> kCornerMarks{{{0, 0}, {197, 3}, {357, 93}, {357, 273}, {197, 363}, {37, 273}, {37, 93}}};
 constexpr std::array<Rect, kCorners + 1> kCornerHits{{
     {0, 0, 0, 0},
@@ -31,7 +33,7 @@ std::array<Point, 6> hexagon(LandRef l) {
 
 }  // namespace
 
-std::string_view letterText(int letter) { return kLetterTexts[letter]; }
+std::string_view letterText(int letter) { return letter == 0 ? "" : tr(kLetterTexts[letter]); }
 
 void drawLand(const HexBoard& b, LandRef l) {
     const std::array<Point, 6> v = hexagon(l);

@@ -9,7 +9,7 @@
 
 namespace tessaro::hex::view {
 
-// "Ａ" to "Ｉ" for letter numbers 1-9.
+// The letter of letter numbers 1-9, "Ａ" to "Ｉ" in the language in use.
 std::string_view letterText(int letter);
 
 void drawLand(const HexBoard& b, LandRef land);

@@ -47,10 +47,14 @@ inline void expectText(const Canvas& cv, int col, int row, const std::string& te
     EXPECT_EQ(cv.cell(col, row).colour, colour) << "colour at (" << col << "," << row << ") for " << text;
 }
 
-// Which screen is waiting.
-inline bool onBasePrompt(const Canvas& cv) { return textAt(cv, 45, 3, 30).starts_with("（頂点"); }
+// Which screen is waiting, in the language in use.
+inline bool onBasePrompt(const Canvas& cv) {
+    return textAt(cv, 45, 3, 30).starts_with(tr("（頂点に位置する土地のみです）"));
+}
 inline bool onPurchasePrompt(const Canvas& cv) { return cv.pixel(470, 120) == kWhite && cv.pixel(471, 121) == kGrey; }
-inline bool onReplay(const Canvas& cv) { return textAt(cv, 55, 1, 12) == "ＧＡＭＥ終了" && cv.pixel(450, 118) == kWhite; }
+inline bool onReplay(const Canvas& cv) {
+    return textAt(cv, 55, 1, 12).starts_with(tr("ＧＡＭＥ終了")) && cv.pixel(450, 118) == kWhite;
+}
 // The player named in the header.
 inline int playerInHeader(const Canvas& cv) {
     const std::string h = textAt(cv, 49, 0, 30);
@@ -135,6 +139,7 @@ public:
                 if (g.players[p].lands > last.players[p].lands) lastBuyer = p;
         last = g;
         steps.push_back(s);
+        if (keepStates) states.push_back(g);
         if (s == Step::Cleared) return;
         for (int p = 1; p <= g.playerCount; ++p) {
             int owned = 0;
@@ -151,6 +156,8 @@ public:
     PauseHookBackend backend;
     HexGame last;
     std::vector<Step> steps;
+    bool keepStates = false;
+    std::vector<HexGame> states;  // the state at each step, when keepStates is set
     Strategy strategy;
     int waits = 0, strategyClicks = 0, maxStrategyClicks = 20000;
     int lastBuyer = 0;  // who made the last purchase
