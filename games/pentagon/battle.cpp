@@ -25,14 +25,17 @@ void fightBattle(Session& s, int p, int n) {
     printBlanks(61, 7, 19);
     flashMarker(n);
     for (int round = 1;; ++round) {
-        printFormattedAt(63, 4, kTextYellow, "@###", {"攻撃側勢力  ", attackers});
-        printFormattedAt(63, 5, kTextYellow, "@###", {"防衛側勢力  ", defenders});
-        printItemsAt(61, 7, kTextMagenta, {"戦闘 "});
+        // TRANSLATORS: the four side labels take twelve cells each: the final strengths
+        // are printed over the numbers after them.
+        printFormattedAt(63, 4, kTextYellow, "@###", {tr("攻撃側勢力  "), attackers});
+        printFormattedAt(63, 5, kTextYellow, "@###", {tr("防衛側勢力  "), defenders});
+        // TRANSLATORS: "戦闘 " in magenta, then "ラウンド " and the round's number.
+        printItemsAt(61, 7, kTextMagenta, {tr("戦闘 ")});
         setTextColour(kTextYellow);
-        printText({"ラウンド ", round});
+        printText({tr("ラウンド "), round});
         const BattleLosses losses = battleRound(attackers, defenders, *s.random);
-        printFormattedAt(63, 9, kTextYellow, "@###", {"攻撃側損害  ", losses.attacker});
-        printFormattedAt(63, 10, kTextYellow, "@###", {"防衛側損害  ", losses.defender});
+        printFormattedAt(63, 9, kTextYellow, "@###", {tr("攻撃側損害  "), losses.attacker});
+        printFormattedAt(63, 10, kTextYellow, "@###", {tr("防衛側損害  "), losses.defender});
         attackers -= losses.attacker;
         defenders -= losses.defender;
         const TextCellPos in = incomingCell(n), at = soldierCell(n);
@@ -49,10 +52,10 @@ void fightBattle(Session& s, int p, int n) {
     printBlanks(59, 7, 20);
     printBlanks(63, 9, 17);
     printBlanks(63, 10, 17);
-    printAt(67, 7, kTextGreen, "戦闘終了");
-    static constexpr const char* kResults[] = {"双方全滅", "防衛側勝利", "攻撃側勝利"};
+    printAt(67, 7, kTextGreen, tr("戦闘終了"));
+    static constexpr const char* kResults[] = {N_("双方全滅"), N_("防衛側勝利"), N_("攻撃側勝利")};
     const BattleResult result = settleBattle(g, p, n, attackers, defenders);
-    printAt(67, 9, kTextYellow, kResults[static_cast<int>(result)]);
+    printAt(67, 9, kTextYellow, tr(kResults[static_cast<int>(result)]));
     messagePause(s.messageTime);
     redrawRegion(g, n);
     eraseIncoming(n);
@@ -64,7 +67,7 @@ void fightBattle(Session& s, int p, int n) {
 
 int battlePhase(Session& s, int p) {
     PentagonGame& g = s.game;
-    printAt(3, 2, kTextMagenta, "戦闘フェイズ");
+    printAt(3, 2, kTextMagenta, tr("戦闘フェイズ"));
     printBlanks(53, 2, 27);
     clearRightPanel();
     for (int n = 1; n <= kRegions; ++n) {

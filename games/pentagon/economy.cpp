@@ -7,7 +7,7 @@ namespace tessaro::pentagon {
 
 namespace {
 
-constexpr LabelledBox kHireEndBox{{510, 101, 614, 137}, {530, 110}, "雇用終了"};
+constexpr LabelledBox kHireEndBox{{510, 101, 614, 137}, {530, 110}, N_("雇用終了")};
 
 void clearKeypadPanel() { fillBox(498, 90, 638, 233, kBlack); }
 
@@ -21,12 +21,13 @@ struct Economy {
     PlayerState& me() { return s.game.player(p); }
 
     void income() {
-        printAt(3, 2, kTextGreen, "収益フェイズ");
+        printAt(3, 2, kTextGreen, tr("収益フェイズ"));
         const int regions = regionsOf(g(), p);
         me().regionCount = regions;
         if (regions == 0) me().eliminated = true;
-        printAt(61, 3, kTextYellow, "収益は一領域につき");
-        printItemsAt(65, 4, kTextYellow, {incomePerRegion(regions), "です"});
+        // TRANSLATORS: two lines, the income of one region on the second.
+        printAt(61, 3, kTextYellow, tr("収益は一領域につき"));
+        printAt(65, 4, kTextYellow, message(tr("{1}です"), {incomePerRegion(regions)}));
         me().money += incomeOf(regions);
         printTotalMoney(me().money);
         army = armySize(g(), p);
@@ -51,8 +52,9 @@ struct Economy {
     // A person's hire.
     HireStep humanHire() {
         drawLabelledBox(kHireEndBox);
-        printAt(59, 4, kTextYellow, "契約金は一人 10 です");
-        printAt(53, 2, kTextWhite, "どの領域に雇いますか ?");
+        printAt(59, 4, kTextYellow, tr("契約金は一人 10 です"));
+        // TRANSLATORS: this and "何人の兵を雇いますか ?" print over each other: the same width.
+        printAt(53, 2, kTextWhite, tr("どの領域に雇いますか ?"));
         printTotalMoney(me().money);
         int n = 0;
         while (n == 0) {
@@ -63,10 +65,12 @@ struct Economy {
         }
         fillBox(kHireEndBox.box, kBlack);
         const int limit = hireLimit(me().money, g().region(n).soldiers);
-        printAt(44, 22, kTextYellow, "(給料を含むと");
-        printFormattedAt(44, 23, kTextYellow, "###@", {allowance, " 人までです)"});
+        // TRANSLATORS: two lines; the second follows the number of soldiers that can be
+        // hired with this turn's wages still paid.
+        printAt(44, 22, kTextYellow, tr("(給料を含むと"));
+        printFormattedAt(44, 23, kTextYellow, "###@", {allowance, tr(" 人までです)")});
         for (;;) {
-            printAt(53, 2, kTextWhite, "何人の兵を雇いますか ?");
+            printAt(53, 2, kTextWhite, tr("何人の兵を雇いますか ?"));
             printBlanks(60, 7, 19);
             printBlanks(60, 9, 19);
             printBlanks(60, 11, 19);
@@ -87,7 +91,7 @@ struct Economy {
         printBlanks(59, 3, 20);
         printBlanks(57, 4, 23);
         printBlanks(61, 7, 19);
-        printAt(3, 2, kTextYellow, "雇用フェイズ");
+        printAt(3, 2, kTextYellow, tr("雇用フェイズ"));
         for (;;) {
             printBlanks(57, 5, 23);
             if (s.isHuman(p)) {
@@ -109,13 +113,13 @@ struct Economy {
 
     // A person dismisses soldiers from one region.
     void humanDismiss() {
-        printAt(53, 2, kTextWhite, "どの領域から解雇しますか ?");
+        printAt(53, 2, kTextWhite, tr("どの領域から解雇しますか ?"));
         for (;;) {
             const Click c = waitForClick();
             const int n = regionAt(c.x, c.y);
             if (n == 0 || g().region(n).owner != p) continue;
             printBlanks(53, 2, 27);  // the longer region question would leave its last "?"
-            printAt(53, 2, kTextWhite, "何人の兵を解雇しますか ?");
+            printAt(53, 2, kTextWhite, tr("何人の兵を解雇しますか ?"));
             for (;;) {
                 const Click k = showKeypad();
                 if (!inKeypadArea(k)) break;  // back to the region, prompt as it is
@@ -123,7 +127,7 @@ struct Economy {
                 if (!d) continue;
                 fillBox(510, 99, 635, 229, kBlack);
                 if (*d == 0) {
-                    printAt(53, 2, kTextWhite, "どの領域から解雇しますか ?");
+                    printAt(53, 2, kTextWhite, tr("どの領域から解雇しますか ?"));
                     break;
                 }
                 if (*d > g().region(n).soldiers) continue;
@@ -146,9 +150,10 @@ struct Economy {
         printBlanks(44, 23, 16);
         fillBox(480, 96, 638, 122, kBlack);
         fillBox(498, 120, 638, 233, kBlack);
-        printAt(3, 2, kTextYellow, "支払フェイズ");
-        printAt(59, 3, kTextYellow, "兵に給料を払います");
-        printAt(59, 4, kTextYellow, "総額は人数の２乗です");
+        printAt(3, 2, kTextYellow, tr("支払フェイズ"));
+        // TRANSLATORS: two lines; the second prints over the hiring's "契約金は一人 10 です".
+        printAt(59, 3, kTextYellow, tr("兵に給料を払います"));
+        printAt(59, 4, kTextYellow, tr("総額は人数の２乗です"));
         messagePause(s.messageTime);
         for (;;) {
             if (wagesOf(army) <= me().money) {
@@ -162,8 +167,9 @@ struct Economy {
             const int k = surplusOf(army, me().money);
             printBlanks(59, 3, 20);
             printBlanks(59, 4, 20);
-            printFormattedAt(61, 3, kTextYellow, "@###@", {"兵が", k, " 人過剰です"});
-            printItemsAt(63, 4, kTextYellow, {k, "人解雇します"});
+            // TRANSLATORS: {1} is the surplus right-aligned in three places.
+            printAt(61, 3, kTextYellow, message(tr("兵が{1} 人過剰です"), {formatText("###", {k})}));
+            printAt(63, 4, kTextYellow, message(tr("{1}人解雇します"), {k}));
             messagePause(s.messageTime);
             printBlanks(63, 9, 17);
             if (s.isHuman(p)) {

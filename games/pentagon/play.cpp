@@ -3,6 +3,7 @@
 #include "games/pentagon/computer.h"
 #include "games/pentagon/phases.h"
 #include "screen/services.h"
+#include "shell/help.h"
 
 namespace tessaro {
 
@@ -11,12 +12,18 @@ namespace {
 
 // --- Option screens ---
 
+// The title over the option screens, centred where the Japanese title stands.
+void drawTitle() {
+    const std::string_view title = tr("五 角 大 戦");
+    drawText(230 + (11 - textCells(title)) * kCellWidth, 10, title, 2, 2, kRed);
+}
+
 MessageTime chooseMessageTime() {
-    drawText(200, 70, "メッセージ表示時間はいくらにしますか ?", 1, 1, kWhite);
+    drawText(200, 70, tr("メッセージ表示時間はいくらにしますか ?"), 1, 1, kWhite);
     for (int i = 0; i <= 9; ++i) drawClickBox(46 * i + 95, 96, 46 * i + 131, 122);
     for (int i = 0; i <= 9; ++i) drawText(46 * i + 91, 100, numberText(i), 2, 1, kYellow);
-    drawText(170, 136, "（ ９では Click するまで継続表示 ）", 1, 1, kYellow);
-    drawText(260, 172, "Click Left Button", 1, 1, kYellow);
+    drawText(170, 136, tr("（ ９では Click するまで継続表示 ）"), 1, 1, kYellow);
+    drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
     const int i = waitForHit([](int x, int y) {
         return x >= 95 && x <= 545 && y >= 96 && y <= 122 ? (x - 90) / 46 + 1 : 0;
     }) - 1;
@@ -25,11 +32,11 @@ MessageTime chooseMessageTime() {
 
 int choosePlayerCount() {
     fillBox(90, 70, 600, 200, kBlack);
-    drawText(240, 70, "何人でプレイしますか ?", 1, 1, kWhite);
+    drawText(240, 70, tr("何人でプレイしますか ?"), 1, 1, kWhite);
     for (int n = 2; n <= kMaxPlayers; ++n) drawClickBox(64 * n + 78, 96, 64 * n + 114, 122);
     for (int n = 2; n <= kMaxPlayers; ++n) drawText(64 * n + 74, 100, numberText(n), 2, 1, kYellow);
-    drawText(180, 136, "（コンピュータープレイヤーも含めて）", 1, 1, kYellow);
-    drawText(260, 172, "Click Left Button", 1, 1, kYellow);
+    drawText(180, 136, tr("（コンピュータープレイヤーも含めて）"), 1, 1, kYellow);
+    drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
     // Clicks between boxes count for the box on their left; none right of the "5" box.
     const int count = waitForHit([](int x, int y) {
         return x >= 206 && x < 448 && y >= 96 && y <= 122 ? (x - 192) / 64 + 2 : 0;
@@ -41,13 +48,13 @@ int choosePlayerCount() {
 }
 
 bool askHuman(int i) {
-    printItemsAt(23, 8 + 2 * i, kTextWhite, {i, "番プレイヤーは人間がしますか ?"});
+    printAt(23, 8 + 2 * i, kTextWhite, message(tr("{1}番プレイヤーは人間がしますか ?"), {i}));
     const LabelledBox boxes[] = {
-        {{230, 174 + 36 * i, 298, 204 + 36 * i}, {240, 180 + 36 * i}, "ＹＥＳ"},
-        {{372, 174 + 36 * i, 440, 204 + 36 * i}, {390, 180 + 36 * i}, "ＮＯ"},
+        {{230, 174 + 36 * i, 298, 204 + 36 * i}, {240, 180 + 36 * i}, N_("ＹＥＳ")},
+        {{372, 174 + 36 * i, 440, 204 + 36 * i}, {390, 180 + 36 * i}, N_("ＮＯ")},
     };
     drawLabelledBoxes(boxes);
-    drawText(260, 220 + 36 * i, "Click Left Button", 1, 1, kYellow);
+    drawText(260, 220 + 36 * i, tr("Click Left Button"), 1, 1, kYellow);
     const int answer = waitForHit([&boxes](int x, int y) {
         if (boxes[1].box.strictlyContains(x, y)) return 2;
         return boxes[0].box.strictlyContains(x, y) ? 1 : 0;
@@ -61,9 +68,11 @@ bool askHuman(int i) {
 void drawGameScreen(Session& s) {
     PentagonGame& g = s.game;
     clearScreen();
-    printAt(4, 0, kTextRed, "五 角 大 戦");
+    printAt(4, 0, kTextRed, tr("五 角 大 戦"));
     drawMap();
-    printAt(61, 13, kTextWhite, "プレイヤー 領域 兵");
+    // TRANSLATORS: the player table's heading; the region counts end under the end of
+    // the second word, the soldiers under the third.
+    printAt(61, 13, kTextWhite, tr("プレイヤー 領域 兵"));
     for (int p = 1; p <= g.playerCount; ++p) printPlayerTableLine(g, p);
 }
 
@@ -77,9 +86,10 @@ void placeGarrisons(Session& s) {
 
 int humanBase(const PentagonGame& g) {
     printBlanks(57, 4, 22);
-    printAt(53, 2, kTextYellow, "初期拠点はどこにしますか ?");
-    drawText(480, 96, "拠点にしたい領域で", 1, 1, kYellow);
-    drawText(480, 120, "Click Left Button", 1, 1, kYellow);
+    printAt(53, 2, kTextYellow, tr("初期拠点はどこにしますか ?"));
+    // TRANSLATORS: two lines, "Click Left Button" under the first.
+    drawText(480, 96, tr("拠点にしたい領域で"), 1, 1, kYellow);
+    drawText(480, 120, trc("base", "Click Left Button"), 1, 1, kYellow);
     return waitForHit([&g](int x, int y) {
         const int n = regionAt(x, y);
         return n != 0 && g.region(n).owner == kNeutral ? n : 0;
@@ -94,8 +104,9 @@ void chooseBases(Session& s) {
         placeBase(g, p, n);
         printBlanks(53, 2, 26);
         fillBox(480, 90, 630, 140, kBlack);
-        printAt(55, 2, kTextYellow, "軍資金１００を支払って");
-        printAt(57, 4, kTextYellow, "兵を１０人雇いました");
+        // TRANSLATORS: two lines, the second under the first.
+        printAt(55, 2, kTextYellow, tr("軍資金１００を支払って"));
+        printAt(57, 4, kTextYellow, tr("兵を１０人雇いました"));
         redrawRegion(g, n);
         updatePlayerTableLine(g, p);
         messagePause(s.messageTime);
@@ -105,9 +116,9 @@ void chooseBases(Session& s) {
 
 // --- Movement ---
 
-constexpr LabelledBox kMoveEndBox{{518, 91, 602, 127}, {530, 100}, "移動終了"};
-constexpr LabelledBox kUndoBox{{518, 156, 602, 182}, {530, 160}, "やり直し"};
-constexpr LabelledBox kBackBox{{484, 96, 620, 122}, {488, 100}, "移動元選択に戻る"};
+constexpr LabelledBox kMoveEndBox{{518, 91, 602, 127}, {530, 100}, N_("移動終了")};
+constexpr LabelledBox kUndoBox{{518, 156, 602, 182}, {530, 160}, N_("やり直し")};
+constexpr LabelledBox kBackBox{{484, 96, 620, 122}, {488, 100}, N_("移動元選択に戻る")};
 
 void undoMoves(Session& s, const MovementSnapshot& snap) {
     PentagonGame& g = s.game;
@@ -134,7 +145,7 @@ HumanMoveEnd humanMove(Session& s, int p, const MovementSnapshot& snap) {
         drawLabelledBox(kMoveEndBox);
         drawLabelledBox(kUndoBox);
         printBlanks(53, 2, 27);
-        printAt(53, 2, kTextWhite, "どこから移動しますか ?");
+        printAt(53, 2, kTextWhite, tr("どこから移動しますか ?"));
         int source = 0;
         while (source == 0) {
             const Click c = waitForClick();
@@ -152,7 +163,7 @@ HumanMoveEnd humanMove(Session& s, int p, const MovementSnapshot& snap) {
         fillBox(498, 90, 630, 233, kBlack);
         drawLabelledBox(kBackBox);
         printBlanks(53, 2, 27);  // the longer source question would leave its last "?"
-        printAt(53, 2, kTextWhite, "どこへ移動しますか ?");
+        printAt(53, 2, kTextWhite, tr("どこへ移動しますか ?"));
         int target = 0;
         bool back = false;
         while (target == 0 && !back) {
@@ -168,8 +179,8 @@ HumanMoveEnd humanMove(Session& s, int p, const MovementSnapshot& snap) {
         if (back) continue;
         printBlanks(53, 2, 27);
         clearRightPanel();
-        printItemsAt(61, 4, kTextYellow, {maxMove(g, source, target), "人までです"});
-        printAt(53, 2, kTextWhite, "何人移動しますか ?  ");
+        printAt(61, 4, kTextYellow, message(tr("{1}人までです"), {maxMove(g, source, target)}));
+        printAt(53, 2, kTextWhite, tr("何人移動しますか ?  "));
         for (;;) {
             const Click c = showKeypad();
             const std::optional<int> d = inKeypadArea(c) ? keypadDigit(c) : std::nullopt;
@@ -199,7 +210,8 @@ void computerMoves(Session& s, int p) {
 void movementPhase(Session& s, int p) {
     PentagonGame& g = s.game;
     const MovementSnapshot snap = takeSnapshot(g);
-    printAt(3, 2, kTextCyan, "移動フェイズ");
+    // TRANSLATORS: the five phase names print over each other: the same width each.
+    printAt(3, 2, kTextCyan, tr("移動フェイズ"));
     for (;;) {
         showPlayerHeader(p);
         fillBox(498, 90, 630, 233, kBlack);
@@ -220,18 +232,22 @@ namespace {
 
 void showWinner(int winner) {
     wipePanel(4);
-    if (winner != 0) printItemsAt(61, 3, kTextYellow, {"プレイヤー", winner, "勝利"});
-    else printAt(61, 3, kTextYellow, "勝者なし");
+    if (winner != 0) printAt(61, 3, kTextYellow, message(tr("プレイヤー{1}勝利"), {winner}));
+    else printAt(61, 3, kTextYellow, tr("勝者なし"));
 }
 
 bool replayQuestion() {
-    drawText(460, 85, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
-    drawBox(470, 124, 542, 146, kWhite);
-    fillBox(471, 127, 541, 145, kGrey);
-    drawBox(560, 124, 635, 146, kWhite);
-    fillBox(561, 127, 634, 145, kGrey);
-    drawText(482, 126, "ＹＥＳ", 1, 1, kYellow);
-    drawText(580, 126, "ＮＯ", 1, 1, kYellow);
+    static constexpr LabelledBox kBoxes[] = {
+        {{470, 124, 542, 146}, {482, 126}, N_("ＹＥＳ")},
+        {{560, 124, 635, 146}, {580, 126}, N_("ＮＯ")},
+    };
+    drawText(460, 85, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
+    // Not click boxes: the fill starts 3 pixels below the top.
+    for (const LabelledBox& b : kBoxes) {
+        drawBox(b.box.x1, b.box.y1, b.box.x2, b.box.y2, kWhite);
+        fillBox(b.box.x1 + 1, b.box.y1 + 3, b.box.x2 - 1, b.box.y2 - 1, kGrey);
+    }
+    for (const LabelledBox& b : kBoxes) drawBoxLabel(b);
     const int answer = waitForHit([](int x, int y) {
         if (y < 124 || y > 146) return 0;
         if (x > 470 && x < 542) return 1;
@@ -255,7 +271,8 @@ int playOneGame(Session& s) {
         // With no message time nothing else may wait in a turn: let window events (F10,
         // closing) through.
         if (s.messageTime.kind == MessageTime::None) pause(1);
-        printFormattedAt(1, 4, kTextGreen, "####@", {g.turn, " TURN"});
+        // TRANSLATORS: "####" is the turn number, right-aligned in four places.
+        printFormattedAt(1, 4, kTextGreen, tr("#### TURN"), {g.turn});
         for (int p = 1; p <= g.playerCount; ++p) {
             if (g.player(p).eliminated) continue;
             movementPhase(s, p);
@@ -284,7 +301,7 @@ void playPentagonWar(const pentagon::Observer& observer) {
     setActiveSession(&session);
     struct Leave { ~Leave() { setActiveSession(nullptr); } } leave;
     clearScreen();
-    drawText(230, 10, "五 角 大 戦", 2, 2, kRed);
+    drawTitle();
     session.messageTime = chooseMessageTime();
     for (;;) {
         const int winner = playOneGame(session);
@@ -306,14 +323,14 @@ void pentagonF10Handler() {
         }
     };
     for (bool done = false; !done;) {
-        printAt(4, 23, kTextGreen, "誰を変更 ?");
+        printAt(4, 23, kTextGreen, tr("誰を変更 ?"));
         const std::string k = waitKey();
         const int v = keyValue(k);
         if (k >= "1" && k <= "5" && k.size() == 1) {
             if (Session* s = activeSession()) s->game.player(v).human = !s->game.player(v).human;
             done = true;
         } else if (k == "9") {
-            printAt(4, 23, kTextGreen, "WAIT ?   Hit 0 - 9 Key");
+            printAt(4, 23, kTextGreen, tr("WAIT ?   Hit 0 - 9 Key"));
             for (;;) {
                 const std::string w = waitKey();
                 if (w.size() != 1 || w[0] < '0' || w[0] > '9') continue;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "games/pentagon/rules.h"
+#include "shell/help.h"
 
 namespace tessaro {
 
@@ -19,5 +20,8 @@ void playPentagonWar(const pentagon::Observer& observer);
 
 // F10: switch a player between person and computer, or change the message time.
 void pentagonF10Handler();
+
+// The rules, for F1.
+const HelpText& pentagonWarHelp();
 
 }  // namespace tessaro

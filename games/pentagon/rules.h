@@ -19,6 +19,7 @@ struct RegionState {
     int owner = kNeutral;
     int soldiers = 0;
     int incoming = 0;  // sent this movement phase, still on the way
+    bool operator==(const RegionState&) const = default;
 };
 
 struct PlayerState {
@@ -28,6 +29,7 @@ struct PlayerState {
     int base = 0;  // kept after the region is lost
     bool eliminated = false;
     int regionCount = 0;
+    bool operator==(const PlayerState&) const = default;
 };
 
 struct PentagonGame {
@@ -40,6 +42,7 @@ struct PentagonGame {
     const RegionState& region(int n) const { return regions[n]; }
     PlayerState& player(int p) { return players[p]; }
     const PlayerState& player(int p) const { return players[p]; }
+    bool operator==(const PentagonGame&) const = default;
 };
 
 // Owners and soldiers of every region, taken at the start of a movement phase.

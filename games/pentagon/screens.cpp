@@ -73,7 +73,7 @@ void eraseIncoming(int n) {
 
 void showPlayerHeader(int p) {
     fillBox(360, 1, 390, 18, playerColour(p));
-    printItemsAt(49, 0, kTextWhite, {p, "番プレイヤー"});
+    printAt(49, 0, kTextWhite, message(tr("{1}番プレイヤー"), {p}));
 }
 
 void printPlayerTableLine(const PentagonGame& g, int p) {
@@ -88,7 +88,7 @@ void updatePlayerTableLine(const PentagonGame& g, int p) {
 }
 
 void printTotalMoney(long long money) {
-    printFormattedAt(63, 11, kTextYellow, "@#####", {"総資産  ", money});
+    printFormattedAt(63, 11, kTextYellow, "@#####", {tr("総資産  "), money});
 }
 
 namespace {
@@ -113,6 +113,10 @@ std::optional<int> keypadDigit(Click c) {
     return std::nullopt;
 }
 
+namespace {
+constexpr LabelledBox kPauseBox{{45, 396, 119, 422}, {50, 400}, N_("表示終了")};
+}  // namespace
+
 void messagePause(const MessageTime& t) {
     switch (t.kind) {
     case MessageTime::None:
@@ -121,10 +125,9 @@ void messagePause(const MessageTime& t) {
         pause(t.units);
         return;
     case MessageTime::UntilClick:
-        drawClickBox(45, 396, 119, 422);
-        drawText(50, 400, "表示終了", 1, 1, kYellow);
+        drawLabelledBox(kPauseBox);
         waitForClick();
-        fillBox(45, 396, 119, 422, kBlack);
+        fillBox(kPauseBox.box, kBlack);
         return;
     }
 }

@@ -23,6 +23,7 @@ constexpr Point kReplayYes{506, 135}, kReplayNo{597, 135};
 struct Step {
     GameStep step;
     PentagonGame game;
+    bool operator==(const Step&) const = default;
 };
 
 class PentagonRun {
@@ -53,8 +54,11 @@ public:
     PentagonRun& digit(int d) { return click(keypadKey(d)); }
 
     // True when the script ran out (the game still waiting), false when it returned.
+    // F10 is bound as the menu binds it.
     bool run() {
         return hs.run([&] {
+            setF10Handler(pentagonF10Handler);
+            enableF10();
             playPentagonWar([&](GameStep s, const PentagonGame& g) { steps.push_back({s, g}); });
         });
     }

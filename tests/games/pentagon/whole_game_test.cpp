@@ -11,6 +11,7 @@
 #include "games/pentagon/screens.h"
 #include "shell/shell.h"
 #include "tests/games/pentagon/pentagon_run.h"
+#include "tests/support/layout.h"
 
 namespace tessaro::pentagon {
 namespace {
@@ -141,6 +142,8 @@ struct GameResult {
     bool returned = false;
     int winner = 0;
     int turns = 0;
+    std::vector<Event> clicks;  // the person's, after the option screens
+    std::vector<Step> steps;
 };
 
 GameResult playByClicks(std::vector<bool> humans, std::set<int> attackers, int seed) {
@@ -149,12 +152,15 @@ GameResult playByClicks(std::vector<bool> humans, std::set<int> attackers, int s
     t.options(0, humans);
     Person person(std::move(attackers));
     int waits = 0;
+    GameResult r;
     t.hs.backend.setDriver([&](const Screen& s) -> std::optional<Event> {
         if (++waits > 100000) return std::nullopt;
-        return person.next(s);
+        const std::optional<Event> e = person.next(s);
+        if (e) r.clicks.push_back(*e);
+        return e;
     });
-    GameResult r;
     r.returned = !t.run();
+    r.steps = t.steps;
     if (const Step* won = t.last(GameStep::Won)) {
         r.turns = won->game.turn;
         for (int p = 1; p <= won->game.playerCount; ++p)
@@ -162,6 +168,16 @@ GameResult playByClicks(std::vector<bool> humans, std::set<int> attackers, int s
     }
     t.png("pentagon_whole_game_" + std::to_string(humans.size()) + "_" + std::to_string(seed));
     return r;
+}
+
+// The same game again from its clicks, with nobody reading the screen.
+std::vector<Step> replay(const std::vector<bool>& humans, int seed, const std::vector<Event>& clicks) {
+    PentagonRun t;
+    t.hs.screen().random.seed(static_cast<std::uint64_t>(seed));
+    t.options(0, humans);
+    for (const Event& e : clicks) t.hs.backend.push(e);
+    EXPECT_FALSE(t.run());  // NO on the replay question
+    return t.steps;
 }
 
 TEST(PentagonWholeGameTest, PeoplePlayToTheEndAndLeave) {
@@ -175,6 +191,22 @@ TEST(PentagonWholeGameTest, APersonAgainstTheComputerPlaysToTheEnd) {
     const GameResult attack = playByClicks({true, false}, {1}, 4);
     EXPECT_TRUE(attack.returned);
     EXPECT_NE(attack.winner, 0);
+}
+
+// Translating changes nothing a click does: the clicks of a game played in Japanese give
+// the same game in English, step by step, and every English screen of it fits.
+TEST(PentagonWholeGameTest, TheSameGameInEnglish) {
+    struct Case { std::vector<bool> humans; int seed; };
+    for (const Case& c : {Case{{true, true}, 3}, Case{{true, false}, 4}}) {
+        SCOPED_TRACE(c.seed);
+        const GameResult ja = playByClicks(c.humans, {1}, c.seed);
+        ASSERT_NE(ja.winner, 0);
+        std::vector<std::vector<Step>> runs;
+        testing::expectEnglishFits([&] { runs.push_back(replay(c.humans, c.seed, ja.clicks)); });
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_TRUE(runs[0] == ja.steps);
+        EXPECT_TRUE(runs[1] == ja.steps) << "the English game differs";
+    }
 }
 
 }  // namespace
