@@ -15,10 +15,10 @@ namespace tessaro {
 namespace {
 
 const std::array<GameInfo, 7> kGames = {{
-    {"hex", 1, "Hex War", "六角大戦", playHexWar},
-    {"pentagon", 2, "Pentagon War", "五角大戦", playPentagonWar, pentagonF10Handler},
-    {"square", 3, "Square War", "四角大戦", playSquareWar},
-    {"triangle", 4, "Triangle War", "三角大戦", playTriangleWar},
+    {"hex", 1, "Hex War", "六角大戦", playHexWar, nullptr, hexWarHelp},
+    {"pentagon", 2, "Pentagon War", "五角大戦", playPentagonWar, pentagonF10Handler, pentagonWarHelp},
+    {"square", 3, "Square War", "四角大戦", playSquareWar, nullptr, squareWarHelp},
+    {"triangle", 4, "Triangle War", "三角大戦", playTriangleWar, nullptr, triangleWarHelp},
     {"noangle", 5, "No-Angle War", "無角大戦", playNoAngleWar},
     {"sales", 6, "Exclusive Sales", "独占販売", playExclusiveSales},
     {"hegemon", 7, "Central Plain Hegemon", "中原の覇者", playCentralPlainHegemon},
