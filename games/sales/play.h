@@ -22,6 +22,7 @@ struct StepReport {
     GameStep step = GameStep::Start;
     int player = 0;        // the mover, for a move
     int x = -1, y = -1;    // the state moved in; -1 when the mover had no legal state
+    bool operator==(const StepReport&) const = default;
 };
 
 using Observer = std::function<void(const SalesGame&, const StepReport&)>;
