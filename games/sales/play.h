@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "games/sales/rules.h"
+#include "shell/help.h"
 
 namespace tessaro {
 
@@ -34,5 +35,8 @@ void playExclusiveSales();
 // The same, with an observer called at the start of each game, after every move and at
 // the end.
 void playExclusiveSales(const sales::Observer& observer);
+
+// The game's rules, for F1.
+const HelpText& exclusiveSalesHelp();
 
 }  // namespace tessaro
