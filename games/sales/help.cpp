@@ -6,10 +6,11 @@ namespace tessaro {
 
 namespace {
 
-// TRANSLATORS: the rules of Exclusive Sales shown by F1, one paragraph a text: "#" starts
-// a heading, "・" (in English "- ") an item of a list. They describe the screens as they
-// read in your language.
+// The paragraphs, wrapped into pages by helpPages().
 constexpr const char* kParagraphs[] = {
+    // TRANSLATORS: the rules of Exclusive Sales shown by F1, one paragraph a text: "#"
+    // starts a heading, "・" (in English "- ") an item of a list. They name the screens'
+    // texts as they read in your language.
     N_("#ねらい"),
     N_("６×６に並んだアメリカの３６州で、ＢＬＵＥ（先手）とＲＥＤ（後手）が営業所を出し合って販売を争います。"
        "決めたラウンド数が終わったとき、販売を独占している州の多い側が勝ちです。"),
