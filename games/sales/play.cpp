@@ -155,11 +155,13 @@ private:
 
 void printPlayerLine(const SalesGame& g, int p) {
     printAt(54, 2 * p + 1, p, "■");
+    // TRANSLATORS: a side played by a person or by the computer, on the side panel; pad
+    // the shorter to the longer's cells.
     printAt(58, 2 * p + 1, kTextYellow, g.isHuman[p] == 1 ? tr("Man  ") : tr("Comp."));
 }
 
 // Japanese prints each row of names as it stands; another language centres every name
-// under its state, in the same text rows.
+// (half-width, eight cells at most) under its state, in the same text rows.
 void printStateNames() {
     if (currentLanguage() == Language::Japanese) {
         for (const NameRow& n : kStateNames) printAt(n.col, n.row, kTextYellow, n.text);
@@ -199,7 +201,8 @@ void drawBoardScreen(const SalesGame& g) {
 
 // The title screen; true for GAME START, false for the rules.
 bool titleScreen() {
-    // The Japanese title stands where it always has; a longer one is centred over the boxes.
+    // The Japanese title stands where it always has; another language's is centred over
+    // the boxes.
     const std::string_view title = tr("独 占 販 売");
     const int left = currentLanguage() == Language::Japanese ? 230 : 320 - textCells(title) * kCellWidth;
     drawText(left, 32, title, 2, 2, kRed);
