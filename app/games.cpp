@@ -20,7 +20,7 @@ const std::array<GameInfo, 7> kGames = {{
     {"square", 3, "Square War", "四角大戦", playSquareWar, nullptr, squareWarHelp},
     {"triangle", 4, "Triangle War", "三角大戦", playTriangleWar, nullptr, triangleWarHelp},
     {"noangle", 5, "No-Angle War", "無角大戦", playNoAngleWar},
-    {"sales", 6, "Exclusive Sales", "独占販売", playExclusiveSales},
+    {"sales", 6, "Exclusive Sales", "独占販売", playExclusiveSales, nullptr, exclusiveSalesHelp},
     {"hegemon", 7, "Central Plain Hegemon", "中原の覇者", playCentralPlainHegemon},
 }};
 

@@ -1,10 +1,12 @@
 #include "games/sales/play.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "games/sales/computer.h"
 #include "screen/numbers.h"
+#include "shell/help.h"
 #include "shell/shell.h"
 
 namespace tessaro {
@@ -20,6 +22,8 @@ struct NameRow {
     const char* text;
 };
 
+// The map's names as the Japanese screen prints them: one string a row of states, the
+// blanks putting every name in the bottom text row of its state.
 constexpr NameRow kStateNames[] = {
     {3, 3, "ﾜｼﾝﾄﾝ   ﾓﾝﾀﾅ   ﾉｰｽﾀﾞｺﾀ  ﾐﾈｿﾀ   ｳｨｽｺﾝｼﾝ ﾆｭｰﾖｰｸ"},
     {3, 7, "ｵﾚｺﾞﾝ  ﾜｲｵﾐﾝｸﾞ ｻｳｽﾀﾞｺﾀ  ｱｲｵﾜ    ｲﾘﾉｲ    ｵﾊｲｵ"},
@@ -28,41 +32,62 @@ constexpr NameRow kStateNames[] = {
     {2, 19, "ﾆｭｰﾒｷｼｺ   ﾕﾀ     ｵｸﾗﾎﾏ   ﾐｼｼｯﾋﾟ  ﾃﾈｼｰ  ﾉｰｽｶﾛﾗｲﾅ"},
     {3, 23, "ﾃｷｻｽ    ｺﾛﾗﾄﾞ  ﾙｲｼﾞｱﾅ   ｱﾗﾊﾞﾏ  ｼﾞｮｰｼﾞｱｻｳｽｶﾛﾗｲﾅ"},
 };
-constexpr NameRow kRuleLines[] = {
-    {4, 0, "６Ｘ６の３６州に対して、交互に１ラウンドにつき１ポイントずつ消費して"},
-    {2, 1, "営業所を設置していき、設定ラウンド終了時に販売を独占している州が多い"},
-    {2, 2, "プレイヤーが勝ちになります"},
-    {4, 3, "ある州に営業所を設置すると その州の販売を独占することができます"},
-    {3, 4, "（既に他のプレイヤーが設置している州には営業所を設置できません）"},
-    {4, 5, "ある州に営業所を置くと、その州の縦及び横に隣接する州にも"},
-    {2, 6, "そこに置いた営業所の規模と同じ大きさの販売力が生じます"},
-    {4, 7, "一つの州の営業所の規模は最大３ポイントまで拡大することができます"},
-    {4, 8, "どちらの営業所も置かれていない州では より多くの販売力を"},
-    {2, 9, "及ぼしている側のプレイヤーが販売を独占します"},
-    {4, 10, "どちらの販売力も及ばない、あるいは双方の販売力が等しい州は中立です"},
-    {2, 11, "あるプレイヤーの営業所が存在する州において、そこに置かれた営業所の"},
-    {2, 12, "販売力、およびその州に隣接する州に存在する味方の営業所の販売力の合計が"},
-    {2, 13, "他のプレイヤーの営業所がその州に及ぼす販売力の合計よりも小さい場合には、"},
-    {2, 14, "その州に置かれた営業所は倒産し、他プレイヤーの支配下におかれます"},
-    {4, 15, "合計が等しい州には、　 が表示され 放置すると倒産する可能性を示します"},
-    {2, 21, "営業所規模１の州   営業所規模２の州   営業所規模３の州   販売独占下の州"},
+
+// The same names one by one, [y][x], for a language that places each name itself.
+constexpr const char* kStateName[kSize][kSize] = {
+    // TRANSLATORS: the names of the US states on the map, one per state, centred in the
+    // state's bottom row: at most eight cells (a state is eight wide, and an eight-cell
+    // name starts on its left border), at most seven in the leftmost column.
+    {N_("ﾜｼﾝﾄﾝ"), N_("ﾓﾝﾀﾅ"), N_("ﾉｰｽﾀﾞｺﾀ"), N_("ﾐﾈｿﾀ"), N_("ｳｨｽｺﾝｼﾝ"), N_("ﾆｭｰﾖｰｸ")},
+    {N_("ｵﾚｺﾞﾝ"), N_("ﾜｲｵﾐﾝｸﾞ"), N_("ｻｳｽﾀﾞｺﾀ"), N_("ｱｲｵﾜ"), N_("ｲﾘﾉｲ"), N_("ｵﾊｲｵ")},
+    {N_("ｶﾘﾌｫﾙﾆｱ"), N_("ｱｲﾀﾞﾎ"), N_("ﾈﾌﾞﾗｽｶ"), N_("ﾐｽﾞｰﾘ"), N_("ｲﾝﾃﾞｨｱﾅ"), N_("ﾒﾘｰﾗﾝﾄﾞ")},
+    {N_("ｱﾘｿﾞﾅ"), N_("ﾈﾊﾞﾀﾞ"), N_("ｶﾝｻﾞｽ"), N_("ｱｰｶﾝｿｰ"), N_("ｹﾝﾀｯｷｰ"), N_("ﾊﾞｰｼﾞﾆｱ")},
+    {N_("ﾆｭｰﾒｷｼｺ"), N_("ﾕﾀ"), N_("ｵｸﾗﾎﾏ"), N_("ﾐｼｼｯﾋﾟ"), N_("ﾃﾈｼｰ"), N_("ﾉｰｽｶﾛﾗｲﾅ")},
+    {N_("ﾃｷｻｽ"), N_("ｺﾛﾗﾄﾞ"), N_("ﾙｲｼﾞｱﾅ"), N_("ｱﾗﾊﾞﾏ"), N_("ｼﾞｮｰｼﾞｱ"), N_("ｻｳｽｶﾛﾗｲﾅ")},
 };
 
-constexpr LabelledBox kStartBox{{200, 160, 440, 210}, {240, 167}, "GAME START", 2, 2};
-constexpr LabelledBox kRulesBox{{200, 260, 440, 310}, {240, 267}, "ルール説明", 2, 2};
+constexpr NameRow kRuleLines[] = {
+    // TRANSLATORS: the rules screen, one text a line: each line continues the one before,
+    // a paragraph starts at column 4 and goes on at column 2; a line may run to column 79.
+    {4, 0, N_("６Ｘ６の３６州に対して、交互に１ラウンドにつき１ポイントずつ消費して")},
+    {2, 1, N_("営業所を設置していき、設定ラウンド終了時に販売を独占している州が多い")},
+    {2, 2, N_("プレイヤーが勝ちになります")},
+    {4, 3, N_("ある州に営業所を設置すると その州の販売を独占することができます")},
+    {3, 4, N_("（既に他のプレイヤーが設置している州には営業所を設置できません）")},
+    {4, 5, N_("ある州に営業所を置くと、その州の縦及び横に隣接する州にも")},
+    {2, 6, N_("そこに置いた営業所の規模と同じ大きさの販売力が生じます")},
+    {4, 7, N_("一つの州の営業所の規模は最大３ポイントまで拡大することができます")},
+    {4, 8, N_("どちらの営業所も置かれていない州では より多くの販売力を")},
+    {2, 9, N_("及ぼしている側のプレイヤーが販売を独占します")},
+    {4, 10, N_("どちらの販売力も及ばない、あるいは双方の販売力が等しい州は中立です")},
+    {2, 11, N_("あるプレイヤーの営業所が存在する州において、そこに置かれた営業所の")},
+    {2, 12, N_("販売力、およびその州に隣接する州に存在する味方の営業所の販売力の合計が")},
+    {2, 13, N_("他のプレイヤーの営業所がその州に及ぼす販売力の合計よりも小さい場合には、")},
+    {2, 14, N_("その州に置かれた営業所は倒産し、他プレイヤーの支配下におかれます")},
+    // TRANSLATORS: the at-risk mark is drawn over screen columns 24-25 (the 21st and 22nd
+    // cells of this line), where the Japanese leaves "　 " blank: keep them blank.
+    {4, 15, N_("合計が等しい州には、　 が表示され 放置すると倒産する可能性を示します")},
+    // TRANSLATORS: the legend under four pictures (offices of size 1, 2 and 3, and a
+    // monopoly) centred at screen columns 10, 29, 47 and 65 (the line starts at column 2);
+    // place each word under its picture.
+    {2, 21, N_("営業所規模１の州   営業所規模２の州   営業所規模３の州   販売独占下の州")},
+};
+
+constexpr LabelledBox kStartBox{{200, 160, 440, 210}, {240, 167}, N_("GAME START"), 2, 2};
+constexpr LabelledBox kRulesBox{{200, 260, 440, 310}, {240, 267}, N_("ルール説明"), 2, 2};
 
 constexpr LabelledBox kSetupBoxes[] = {
-    {{60, 132, 380, 174}, {104, 144}, "先手　人間  　　 後手　ＣＯＭ"},
-    {{60, 182, 380, 224}, {104, 194}, "先手　ＣＯＭ　　 後手　人間"},
-    {{60, 232, 380, 274}, {104, 244}, "先手　人間　　　 後手　人間"},
-    {{60, 282, 380, 324}, {104, 294}, "先手　ＣＯＭ　　 後手　ＣＯＭ"},
+    {{60, 132, 380, 174}, {104, 144}, N_("先手　人間  　　 後手　ＣＯＭ")},
+    {{60, 182, 380, 224}, {104, 194}, N_("先手　ＣＯＭ　　 後手　人間")},
+    {{60, 232, 380, 274}, {104, 244}, N_("先手　人間　　　 後手　人間")},
+    {{60, 282, 380, 324}, {104, 294}, N_("先手　ＣＯＭ　　 後手　ＣＯＭ")},
 };
 
-constexpr LabelledBox kPowerYes{{390, 150, 510, 200}, {402, 156}, "ＹＥＳ", 2, 2};
-constexpr LabelledBox kPowerNo{{390, 230, 510, 280}, {418, 236}, "ＮＯ", 2, 2};
+constexpr LabelledBox kPowerYes{{390, 150, 510, 200}, {402, 156}, N_("ＹＥＳ"), 2, 2};
+constexpr LabelledBox kPowerNo{{390, 230, 510, 280}, {418, 236}, N_("ＮＯ"), 2, 2};
 
-constexpr LabelledBox kReplayYes{{470, 276, 574, 316}, {498, 287}, "ＹＥＳ"};
-constexpr LabelledBox kReplayNo{{470, 336, 574, 376}, {506, 347}, "ＮＯ"};
+constexpr LabelledBox kReplayYes{{470, 276, 574, 316}, {498, 287}, N_("ＹＥＳ")};
+constexpr LabelledBox kReplayNo{{470, 336, 574, 376}, {506, 347}, N_("ＮＯ")};
 
 // Box i (1-9) of the strength and rounds columns; clicks count on its border too.
 Rect strengthBox(int i) { return {452, 49 + 36 * i, 552, 77 + 36 * i}; }
@@ -82,6 +107,9 @@ void printNumberAt(int col, int row, int colour, int n) {
     setTextColour(colour);
     printText({n});
 }
+
+// A player's strength on the panel, as the computer's turn and the winner show it.
+void printLevel(int level) { printAt(55, 10, kTextYellow, message(tr("Level{1}"), {level})); }
 
 // ---- The board ----------------------------------------------------------------------------
 
@@ -127,7 +155,30 @@ private:
 
 void printPlayerLine(const SalesGame& g, int p) {
     printAt(54, 2 * p + 1, p, "■");
-    printAt(58, 2 * p + 1, kTextYellow, g.isHuman[p] == 1 ? "Man  " : "Comp.");
+    // TRANSLATORS: a side played by a person or by the computer, on the side panel; pad
+    // the shorter to the longer's cells.
+    printAt(58, 2 * p + 1, kTextYellow, g.isHuman[p] == 1 ? tr("Man  ") : tr("Comp."));
+}
+
+// Japanese prints each row of names as it stands; another language centres every name
+// (half-width, eight cells at most) under its state, in the same text rows.
+void printStateNames() {
+    if (currentLanguage() == Language::Japanese) {
+        for (const NameRow& n : kStateNames) printAt(n.col, n.row, kTextYellow, n.text);
+        return;
+    }
+    for (int y = 0; y < kSize; ++y) {
+        std::u32string line(kTextCols, U' ');
+        for (int x = 0; x < kSize; ++x) {
+            const std::u32string name = decodeUtf8(tr(kStateName[y][x]));
+            const std::size_t width = std::min<std::size_t>(name.size(), 8);
+            const std::size_t first = static_cast<std::size_t>(8 * x + 5) - width / 2;
+            line.replace(first, width, name.substr(0, width));
+        }
+        const std::size_t col = line.find_first_not_of(U' ');
+        line.erase(line.find_last_not_of(U' ') + 1);
+        printAt(static_cast<int>(col), kStateNames[y].row, kTextYellow, encodeUtf8(line.substr(col)));
+    }
 }
 
 void drawBoardScreen(const SalesGame& g) {
@@ -137,8 +188,8 @@ void drawBoardScreen(const SalesGame& g) {
         drawLine(8, 72 * i - 1, 392, 72 * i - 1, kYellow);
         drawLine(64 * i + 8, 1, 64 * i + 8, 431, kYellow);
     }
-    for (const NameRow& n : kStateNames) printAt(n.col, n.row, kTextYellow, n.text);
-    printAt(50, 0, kTextRed, "独占販売");
+    printStateNames();
+    printAt(50, 0, kTextRed, tr("独占販売"));
     moveCursor(71, 0);
     setTextColour(kTextYellow);
     printText({"/", g.lastRound});
@@ -150,10 +201,14 @@ void drawBoardScreen(const SalesGame& g) {
 
 // The title screen; true for GAME START, false for the rules.
 bool titleScreen() {
-    drawText(230, 32, "独 占 販 売", 2, 2, kRed);
+    // The Japanese title stands where it always has; another language's is centred over
+    // the boxes.
+    const std::string_view title = tr("独 占 販 売");
+    const int left = currentLanguage() == Language::Japanese ? 230 : 320 - textCells(title) * kCellWidth;
+    drawText(left, 32, title, 2, 2, kRed);
     drawLabelledBox(kStartBox);
     drawLabelledBox(kRulesBox);
-    drawText(250, 360, "Click Left Button", 1, 1, kYellow);
+    drawText(250, 360, tr("Click Left Button"), 1, 1, kYellow);
     const int y = waitForHit([](int x, int y) -> std::optional<int> {
         if (Rect{200, 160, 440, 310}.contains(x, y)) return y;
         return std::nullopt;
@@ -163,8 +218,9 @@ bool titleScreen() {
 
 void rulesScreen() {
     clearScreen();
-    for (const NameRow& line : kRuleLines) printAt(line.col, line.row, kTextYellow, line.text);
-    printAt(34, 23, kTextWhite, "Click Left Button");
+    for (const NameRow& line : kRuleLines) printAt(line.col, line.row, kTextYellow, tr(line.text));
+    // TRANSLATORS: under the rules screen; a click anywhere goes back to the title.
+    printAt(34, 23, kTextWhite, trc("back", "Click Left Button"));
     drawCircle(200, 278, 5, kYellow);
     fillBox(70, 328, 90, 348, kCyan);
     fillBox(210, 318, 250, 358, kCyan);
@@ -179,9 +235,9 @@ int drawStyle() { return static_cast<int>(intPart(randomFraction() * 3)); }
 PlayerSetup chooseSetup(SalesGame& g) {
     g.typeA[kBluePlayer] = drawStyle();
     g.typeA[kRedPlayer] = drawStyle();
-    drawText(156, 90, "どれにしますか ?", 1, 1, kWhite);
+    drawText(156, 90, tr("どれにしますか ?"), 1, 1, kWhite);
     drawLabelledBoxes(kSetupBoxes);
-    drawText(156, 364, "Click Left Button", 1, 1, kYellow);
+    drawText(156, 364, tr("Click Left Button"), 1, 1, kYellow);
     const auto setup = static_cast<PlayerSetup>(waitForHit([](int x, int y) { return optionHit(kSetupBoxes, x, y); }));
     g.typeB[kBluePlayer] = drawStyle();
     g.typeB[kRedPlayer] = drawStyle();
@@ -190,9 +246,11 @@ PlayerSetup chooseSetup(SalesGame& g) {
 }
 
 void chooseStrength(SalesGame& g, int p) {
-    if (p == kBluePlayer) printAt(54, 2, kTextCyan, "先手");
-    else printAt(54, 2, kTextMagenta, "後手");
-    printAt(58, 2, kTextWhite, " の 強さ は ?");
+    // TRANSLATORS: the side whose strength is asked, in four cells, then " の 強さ は ?"
+    // (its strength?) after it.
+    if (p == kBluePlayer) printAt(54, 2, kTextCyan, trc("strength", "先手"));
+    else printAt(54, 2, kTextMagenta, trc("strength", "後手"));
+    printAt(58, 2, kTextWhite, tr(" の 強さ は ?"));
     for (int i = 1; i <= 9; ++i) {
         drawClickBox(strengthBox(i));
         printNumberAt(61, 3 + 2 * i, kTextYellow, 10 - i);
@@ -202,7 +260,7 @@ void chooseStrength(SalesGame& g, int p) {
 
 void chooseRounds(SalesGame& g) {
     clearScreen();
-    printAt(20, 2, kTextWhite, "何ラウンドまで ? ");
+    printAt(20, 2, kTextWhite, tr("何ラウンドまで ? "));
     for (int i = 1; i <= 9; ++i) {
         drawClickBox(roundsBox(i));
         moveCursor(27, 2 * i + 3);
@@ -213,7 +271,7 @@ void chooseRounds(SalesGame& g) {
 }
 
 void choosePowerShown(SalesGame& g) {
-    printAt(42, 5, kTextWhite, "販売力を画面に表示しますか ?");
+    printAt(42, 5, kTextWhite, tr("販売力を画面に表示しますか ?"));
     drawLabelledBox(kPowerYes);
     drawLabelledBox(kPowerNo);
     const int y = waitForHit([](int x, int y) -> std::optional<int> {
@@ -238,13 +296,16 @@ void chooseOptions(SalesGame& g) {
 
 void printTurnLine(int p) {
     printAt(52, 8, p, "■      ");
-    printAt(56, 8, kTextYellow, "の番です    ");
+    // TRANSLATORS: after the mover's square "■"; twelve cells, covering "Thinking  ".
+    printAt(56, 8, kTextYellow, tr("の番です    "));
 }
 
 void drawClickPrompt() {
     printAt(54, 10, kTextWhite, blanks(20));
-    drawText(440, 206, "打ちたいところで", 1, 1, kYellow);
-    drawText(440, 238, "Click Left Button", 1, 1, kYellow);
+    // TRANSLATORS: two lines of the prompt on a person's turn: "where you want to play",
+    // then "Click Left Button".
+    drawText(440, 206, trc("play", "打ちたいところで"), 1, 1, kYellow);
+    drawText(440, 238, trc("play", "Click Left Button"), 1, 1, kYellow);
 }
 
 Position personTurn(const SalesGame& g, int p) {
@@ -264,10 +325,8 @@ Position personTurn(const SalesGame& g, int p) {
 
 std::optional<Position> computerTurn(SalesGame& g, int p) {
     printAt(52, 8, p, "■");
-    printAt(56, 8, kTextWhite, "Thinking  ");
-    moveCursor(55, 10);
-    setTextColour(kTextYellow);
-    printText({"Level", 9 - g.handicap[p]});
+    printAt(56, 8, kTextWhite, tr("Thinking  "));
+    printLevel(9 - g.handicap[p]);
     return chooseSalesMove(g, p, programRandom());
 }
 
@@ -290,24 +349,21 @@ Replay endScreen(const SalesGame& g) {
     const Outcome o = outcome(g);
     int winner = 0;
     if (o == Outcome::BlueWins) {
-        printAt(55, 8, kTextCyan, "ＢＬＵＥ  ＷＩＮ");
+        // TRANSLATORS: the three results take the same sixteen cells.
+        printAt(55, 8, kTextCyan, tr("ＢＬＵＥ  ＷＩＮ"));
         winner = kBluePlayer;
     } else if (o == Outcome::RedWins) {
-        printAt(55, 8, kTextMagenta, "ＲＥＤ  ＷＩＮ  ");
+        printAt(55, 8, kTextMagenta, tr("ＲＥＤ  ＷＩＮ  "));
         winner = kRedPlayer;
     } else {
-        printAt(55, 8, kTextYellow, "ＥＶＥＮ        ");
+        printAt(55, 8, kTextYellow, tr("ＥＶＥＮ        "));
     }
-    if (winner != 0) {
-        moveCursor(55, 10);
-        setTextColour(kTextYellow);
-        printText({"Level", 9 - g.handicap[winner]});
-    }
+    if (winner != 0) printLevel(9 - g.handicap[winner]);
     printAt(52, 8, winner, "■ ");
-    printAt(58, 13, kTextWhite, "ＲＥＰＬＡＹ ?");
+    printAt(58, 13, kTextWhite, tr("ＲＥＰＬＡＹ ?"));
     drawLabelledBox(kReplayYes);
     drawLabelledBox(kReplayNo);
-    drawText(460, 400, "Click Left Button", 1, 1, kYellow);
+    drawText(460, 400, tr("Click Left Button"), 1, 1, kYellow);
     return *waitForHit([](int x, int y) -> std::optional<Replay> {
         if (Rect{469, 275, 575, 317}.strictlyContains(x, y)) return Replay::Yes;
         if (Rect{469, 335, 575, 377}.strictlyContains(x, y)) return Replay::No;

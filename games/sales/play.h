@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "games/sales/rules.h"
+#include "shell/help.h"
 
 namespace tessaro {
 
@@ -22,6 +23,7 @@ struct StepReport {
     GameStep step = GameStep::Start;
     int player = 0;        // the mover, for a move
     int x = -1, y = -1;    // the state moved in; -1 when the mover had no legal state
+    bool operator==(const StepReport&) const = default;
 };
 
 using Observer = std::function<void(const SalesGame&, const StepReport&)>;
@@ -33,5 +35,8 @@ void playExclusiveSales();
 // The same, with an observer called at the start of each game, after every move and at
 // the end.
 void playExclusiveSales(const sales::Observer& observer);
+
+// The game's rules, for F1.
+const HelpText& exclusiveSalesHelp();
 
 }  // namespace tessaro

@@ -40,6 +40,7 @@ struct SalesGame {
     std::array<int, 3> typeA{}, typeB{};
     std::array<int, 3> power{};  // working pair of the state being resolved
     std::array<int, 3> count{};
+    bool operator==(const SalesGame&) const = default;
 };
 
 // Which copy of the board a resolution works on.

@@ -300,12 +300,7 @@ TEST(SalesPlay, PersonAgainstComputer) {
             expectText(cv, 58, 2 * computer + 1, "Comp.", kTextYellow);
             EXPECT_EQ(testing::brokenInvariant(g), "");
         };
-        s.start(setup, {6}, 9, true);
-        // The person plays the first legal state of a fixed list each turn.
-        const Point tries[] = {stateAt(2, 2), stateAt(3, 3), stateAt(2, 3), stateAt(3, 2), stateAt(1, 1), stateAt(4, 4),
-                               stateAt(1, 4), stateAt(4, 1), stateAt(0, 0)};
-        for (int turn = 0; turn < 9; ++turn)
-            for (const Point p : tries) s.click(p);  // clicks on closed states are ignored
+        s.start(setup, {6}, 9, true).tryStates(9);  // the first legal state of a fixed list each turn
         s.run(7);
         EXPECT_EQ(computerMoves, 9);
         ASSERT_EQ(s.seen.back().report.step, GameStep::End);

@@ -18,7 +18,7 @@
 
 namespace tessaro::sales::testing {
 
-inline Point stateAt(int x, int y) { return {64 * x + 40, 72 * y + 36}; }
+constexpr Point stateAt(int x, int y) { return {64 * x + 40, 72 * y + 36}; }
 constexpr Point kMenuSales{450, 250};
 constexpr Point kGameStart{320, 185}, kRules{320, 285};
 inline Point setupAt(int setup) { return {220, 153 + 50 * (setup - 1)}; }
@@ -89,6 +89,16 @@ public:
         for (const Seen& s : seen)
             if (s.report.step == GameStep::Move) out.push_back(s);
         return out;
+    }
+
+    // A person's turns, each clicking a fixed list of states: the first legal one is
+    // played, the clicks on closed states are ignored.
+    Session& tryStates(int turns) {
+        static constexpr Point kTries[] = {stateAt(2, 2), stateAt(3, 3), stateAt(2, 3), stateAt(3, 2), stateAt(1, 1),
+                                           stateAt(4, 4), stateAt(1, 4), stateAt(4, 1), stateAt(0, 0)};
+        for (int turn = 0; turn < turns; ++turn)
+            for (const Point p : kTries) click(p);
+        return *this;
     }
 
     Canvas& canvas() { return screen_.canvas; }

@@ -1,0 +1,131 @@
+// Exclusive Sales in English: every screen fits where the Japanese stands, the main ones
+// are kept as golden dumps, and a game played by the same clicks is the same game.
+#include <gtest/gtest.h>
+
+#include "games/sales/play.h"
+#include "tests/games/sales/session.h"
+#include "tests/support/golden.h"
+#include "tests/support/layout.h"
+
+namespace tessaro::sales {
+namespace {
+
+using testing::Session;
+using testing::stateAt;
+using tessaro::testing::EnglishTexts;
+using tessaro::testing::expectEnglishFits;
+
+std::string language() { return currentLanguage() == Language::English ? "en" : "ja"; }
+
+// The title, the rules and back, both strength screens, the rounds and the powers; then
+// two computers play nine rounds with the powers shown, and the replay question is
+// declined.
+void optionScreensAndComputers() {
+    Session s;
+    const auto snapshot = [&s](const char* name) {
+        s.expect([&s, name](const Canvas&) { s.snapshot(name + ("_" + language())); });
+    };
+    s.click(testing::kMenuSales);
+    snapshot("title");
+    s.click(testing::kRules);
+    snapshot("rules");
+    s.click(5, 5).click(testing::kGameStart);
+    snapshot("setup");
+    s.click(testing::setupAt(4));
+    snapshot("strength");
+    s.click(testing::strengthAt(9)).click(testing::strengthAt(1));
+    snapshot("rounds");
+    s.click(testing::roundsAt(9));
+    snapshot("powers");
+    s.click(testing::kPowerYes);
+    snapshot("end_computers");
+    s.click(testing::kReplayNo);
+    s.run();
+    EXPECT_EQ(s.moves().size(), 18u);
+}
+
+// Two people: marks, a refused click, a bankruptcy and BLUE's win; then the replay, with
+// no powers shown, to a draw, and back to the menu.
+void peopleToAWinAndADraw() {
+    Session s;
+    s.start(3, {}, 5, true).expect([&s](const Canvas&) { s.snapshot("board_" + language()); });
+    s.click(stateAt(0, 0)).click(stateAt(1, 0)).click(stateAt(1, 0)).click(stateAt(0, 0));
+    s.expect([&s](const Canvas&) { s.snapshot("bankruptcy_" + language()); });
+    for (const Point p : {stateAt(5, 5), stateAt(0, 0), stateAt(5, 5), stateAt(0, 0), stateAt(2, 2), stateAt(5, 5),
+                          stateAt(3, 3), stateAt(3, 2)})
+        s.click(p);
+    s.expect([&s](const Canvas&) { s.snapshot("end_blue_" + language()); });
+    s.click(testing::kReplayYes).options(3, {}, 5, false);
+    for (const Point b : {stateAt(0, 0), stateAt(0, 0), stateAt(0, 0), stateAt(2, 0), stateAt(0, 2)})
+        s.click(b).click(400 - b.x + 16, 432 - b.y);
+    s.expect([&s](const Canvas&) { s.snapshot("end_even_" + language()); });
+    s.click(testing::kReplayNo);
+    s.run();
+    EXPECT_EQ(s.moves().size(), 20u);
+}
+
+// A person against a computer of level 6, either way round, to the end.
+void personAgainstComputer(int setup) {
+    Session s;
+    s.onStep = [&s](const Canvas&, const SalesGame&, const StepReport& r) {
+        if (r.step == GameStep::Move && r.player == 1 && r.x >= 0) s.snapshot("computer_turn_" + language());
+    };
+    s.start(setup, {6}, 9, true).tryStates(9);
+    s.run(7);
+    ASSERT_FALSE(s.seen.empty());
+    EXPECT_EQ(s.seen.back().report.step, GameStep::End);
+}
+
+TEST(SalesEnglish, EveryScreenFits) {
+    {
+        SCOPED_TRACE("option screens and two computers");
+        expectEnglishFits(optionScreensAndComputers);
+    }
+    {
+        SCOPED_TRACE("two people, a win and a draw");
+        expectEnglishFits(peopleToAWinAndADraw);
+    }
+    for (const int setup : {1, 2}) {
+        SCOPED_TRACE(setup);
+        expectEnglishFits([setup] { personAgainstComputer(setup); });
+    }
+}
+
+TEST(SalesEnglish, GoldenRulesAndBoard) {
+    EnglishTexts english;
+    ASSERT_TRUE(english.ok());
+    Session s;
+    s.click(testing::kMenuSales).click(testing::kRules).expect([](const Canvas& cv) {
+        tessaro::testing::expectTextGolden(cv, "sales_rules_en");
+    });
+    s.click(5, 5).click(testing::kGameStart).options(3, {}, 5, true).expect([](const Canvas& cv) {
+        tessaro::testing::expectTextGolden(cv, "sales_board_en");
+    });
+    s.run();
+}
+
+// The same clicks and seed give the same game in both languages, the computer moving too.
+TEST(SalesEnglish, SameGameInBothLanguages) {
+    const auto play = [] {
+        Session s;
+        s.start(1, {5}, 13, true).tryStates(13);
+        s.run(99);
+        return s.seen;
+    };
+    const std::vector<testing::Seen> japanese = play();
+    std::vector<testing::Seen> english;
+    {
+        EnglishTexts inEnglish;
+        ASSERT_TRUE(inEnglish.ok());
+        english = play();
+    }
+    ASSERT_EQ(japanese.size(), english.size());
+    ASSERT_EQ(japanese.back().report.step, GameStep::End);
+    for (std::size_t i = 0; i < japanese.size(); ++i) {
+        EXPECT_TRUE(japanese[i].report == english[i].report) << "step " << i;
+        EXPECT_TRUE(japanese[i].game == english[i].game) << "step " << i;
+    }
+}
+
+}  // namespace
+}  // namespace tessaro::sales
