@@ -42,6 +42,7 @@ public:
     int presents() const { return presents_; }
     int beeps() const { return beeps_; }
     std::size_t scriptLeft() const { return script_.size(); }
+    std::size_t pauseEventsLeft() const { return pauseEvents_.size(); }
 
 private:
     std::deque<Event> script_;

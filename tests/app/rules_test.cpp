@@ -4,6 +4,8 @@
 
 #include "app/games.h"
 #include "app/help.h"
+#include "games/pentagon/play.h"
+#include "games/square/play.h"
 #include "app/title.h"
 #include "screen/headless.h"
 #include "tests/support/layout.h"
@@ -101,6 +103,77 @@ TEST(Rules, TitlePagesInBothLanguages) {
                 for (char32_t ch : decodeUtf8(l.text)) EXPECT_FALSE(testing::layout::isJapanese(ch)) << l.text;
             }
     }
+}
+
+// Opens the rules at the given pause (counted from 0), turns a page and closes them.
+class RulesAtPause : public HeadlessBackend {
+public:
+    int at = -1, seen = 0;
+    bool opened = false;
+    void pause(int ms, const std::function<void(const Event&)>& onEvent) override {
+        const bool now = seen++ == at;
+        if (now) duringPause({Event::help(), Event::pageDown(), Event::press(300, 200), Event::keyPress('\x1b')});
+        HeadlessBackend::pause(ms, onEvent);
+        if (now) opened = pauseEventsLeft() == 0;
+    }
+};
+
+struct WholeGame {
+    std::vector<int> pauses;
+    std::vector<std::string> screens;  // the text layer at every wait
+    std::vector<std::uint8_t> lastPicture;
+    bool operator==(const WholeGame&) const = default;
+};
+
+WholeGame playWithRulesAt(int pauseIndex, void (*play)(), const HelpText& help, std::initializer_list<Event> clicks) {
+    RulesAtPause backend;
+    backend.at = pauseIndex;
+    Screen screen(backend, GlyphCache::shared());
+    backend.attach(&screen);
+    installScreen(&screen);
+    screen.random.seed(3);
+    backend.script(clicks);
+    WholeGame g;
+    backend.setDriver([&](const Screen& s) -> std::optional<Event> {
+        g.screens.push_back(textDump(s.canvas));
+        return std::nullopt;
+    });
+    try {
+        const RulesOnF1 rules(help);
+        setF10Handler(pentagonF10Handler);
+        enableF10();
+        play();
+    } catch (const ProgramExit&) {
+    }
+    installScreen(nullptr);
+    EXPECT_TRUE(pauseIndex < 0 || backend.opened) << "the rules did not open at pause " << pauseIndex;
+    g.pauses = backend.pauses();
+    g.lastPicture.assign(screen.canvas.pixels.begin(), screen.canvas.pixels.end());
+    return g;
+}
+
+// The rules read in the middle of a computers' game, and over Pentagon War's message
+// pause: the same whole game as without them.
+TEST(Rules, ReadDuringComputerPlayTheGameIsTheSame) {
+    // Square War's computers move without a pause: the rules open at the next wait, the
+    // end of their game.
+    const WholeGame plainSquare = playWithRulesAt(-1, playSquareWar, squareWarHelp(),
+                                                  {Event::press(320, 303), Event::press(422, 216), Event::press(577, 225)});
+    ASSERT_EQ(plainSquare.screens.size(), 0u);  // the replay question took the last click
+    EXPECT_TRUE(playWithRulesAt(-1, playSquareWar, squareWarHelp(),
+                                {Event::press(320, 303), Event::press(422, 216), Event::help(), Event::pageDown(),
+                                 Event::press(300, 200), Event::keyPress('\x1b'), Event::press(577, 225)}) ==
+                plainSquare);
+    // Pentagon War between two computers, messages shown for 3: every pause of the game
+    // is a message pause or one of the computer's.
+    const auto pentagon = [](int at) {
+        return playWithRulesAt(at, playPentagonWar, pentagonWarHelp(),
+                               {Event::press(251, 109), Event::press(224, 109), Event::press(406, 225),
+                                Event::press(406, 261), Event::press(597, 135)});
+    };
+    const WholeGame plainPentagon = pentagon(-1);
+    ASSERT_GT(plainPentagon.pauses.size(), 40u);
+    EXPECT_TRUE(pentagon(40) == plainPentagon);
 }
 
 // Every game's rules: a few pages in both languages, the English all English.
