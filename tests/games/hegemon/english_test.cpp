@@ -6,6 +6,7 @@
 #include "tests/games/hegemon/session.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"
+#include "tests/support/rules_pages.h"
 
 namespace tessaro::hegemon {
 namespace {
@@ -154,6 +155,10 @@ TEST(HegemonEnglish, SameClicksSameGameInBothLanguages) {
     EXPECT_TRUE(japanese.seen == english.seen);
     ASSERT_FALSE(japanese.seen.empty());
     EXPECT_EQ(japanese.seen.back().round, 10);
+}
+
+TEST(HegemonEnglish, RulesTakeAFewPagesInEitherLanguage) {
+    tessaro::testing::expectRulesFit(centralPlainHegemonHelp(), 2, 4);
 }
 
 }  // namespace
