@@ -26,6 +26,7 @@ struct GameState {
     History history{};
     Step last = Step::NewGame;
     Cell cell{};
+    bool operator==(const GameState&) const = default;
 };
 
 using Observer = std::function<void(const GameState&)>;
