@@ -176,5 +176,9 @@ TEST(NoAngleEnglish, SameClicksSameGameInBothLanguages) {
     EXPECT_TRUE(japanese == english);
 }
 
+TEST(NoAngleEnglish, RulesTakeAFewPagesInEitherLanguage) {
+    tessaro::testing::expectRulesFit(noAngleWarHelp(), 2, 4);
+}
+
 }  // namespace
 }  // namespace tessaro::noangle
