@@ -100,9 +100,7 @@ void everyScreenOfTwoPeople() {
 // A person against the computer, either way round, playing the first legal cell of a turn.
 void personAgainstComputer(int setup) {
     Session s;
-    s.then([](const Canvas&) { return kMenuNoAngle; });
-    s.then([setup](const Canvas&) { return Event::press(300, 150 + 50 * (setup - 1)); });
-    s.then([setup](const Canvas&) { return setup == 1 ? kShowLegal : kHideLegal; });
+    s.thenClicks({kMenuNoAngle, Event::press(300, 150 + 50 * (setup - 1)), setup == 1 ? kShowLegal : kHideLegal});
     bool ended = false;
     s.strategy = [&](const Canvas&) -> std::optional<Event> {
         const GameState& g = s.state();
@@ -147,9 +145,7 @@ std::vector<GameState> playPlannedGame() {
     const PlannedGame plan = gameWithPass();
     PlanClicker clicker(plan);
     Session s;
-    s.then([](const Canvas&) { return kMenuNoAngle; });
-    s.then([](const Canvas&) { return kPersonPerson; });
-    s.then([](const Canvas&) { return kHideLegal; });
+    s.thenClicks({kMenuNoAngle, kPersonPerson, kHideLegal});
     bool ended = false;
     s.strategy = [&](const Canvas&) -> std::optional<Event> {
         if (ended) return std::nullopt;

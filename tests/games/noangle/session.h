@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ public:
 
     void then(Turn turn) { turns_.push_back(std::move(turn)); }
     void thenClick(int x, int y) { then([x, y](const Canvas&) { return Event::press(x, y); }); }
+    void thenClicks(std::initializer_list<Event> events) {
+        for (Event e : events) then([e](const Canvas&) { return e; });
+    }
     // Runs the title screen with No-Angle War in its slot until the turns run out.
     void run() {
         Menu menu{};
