@@ -19,9 +19,9 @@ const std::array<GameInfo, 7> kGames = {{
     {"pentagon", 2, "Pentagon War", "五角大戦", playPentagonWar, pentagonF10Handler, pentagonWarHelp},
     {"square", 3, "Square War", "四角大戦", playSquareWar, nullptr, squareWarHelp},
     {"triangle", 4, "Triangle War", "三角大戦", playTriangleWar, nullptr, triangleWarHelp},
-    {"noangle", 5, "No-Angle War", "無角大戦", playNoAngleWar},
+    {"noangle", 5, "No-Angle War", "無角大戦", playNoAngleWar, nullptr, noAngleWarHelp},
     {"sales", 6, "Exclusive Sales", "独占販売", playExclusiveSales, nullptr, exclusiveSalesHelp},
-    {"hegemon", 7, "Central Plain Hegemon", "中原の覇者", playCentralPlainHegemon},
+    {"hegemon", 7, "Central Plain Hegemon", "中原の覇者", playCentralPlainHegemon, nullptr, centralPlainHegemonHelp},
 }};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "games/hegemon/computer.h"
+#include "shell/help.h"
 #include "shell/shell.h"
 
 namespace tessaro {
@@ -44,10 +45,30 @@ constexpr int kCourtRadius = 20;
 
 constexpr Rect kOptionBoxes[3] = {{220, 170, 420, 208}, {220, 224, 420, 262}, {220, 278, 420, 316}};
 
+// The title's own area, as a box that is never drawn: English keeps to it by the box label
+// rule, narrower where the name is longer.
+constexpr LabelledBox kTitle{{206, 32, 433, 71}, {208, 34}, N_("中 原 の 覇 者"), 2, 2, kRed};
+
+// The replay answers' boxes are drawn by hand (their interiors start a pixel lower than a
+// click box's); the labels follow the box label rule.
+constexpr Rect kYesBox{340, 387, 460, 431}, kNoBox{480, 387, 600, 431};
+constexpr LabelledBox kYesLabel{kYesBox, {352, 392}, N_("ＹＥＳ"), 2, 2};
+constexpr LabelledBox kNoLabel{kNoBox, {508, 392}, N_("ＮＯ"), 2, 2};
+
 Rect inset(const Rect& r) { return {r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}; }
 Rect armyBox(int k) { return {32 * k + 10, 393, 32 * k + 38, 431}; }
 
-std::string str(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
+std::string_view powerText(int p) { return tr(powerName(p)); }
+std::string_view placeText(int s) { return tr(placeName(s)); }
+
+// On the map 鄭's square is three cells wide, so its name there may be shorter.
+constexpr int kZheng = 9;
+std::string_view mapName(int s) { return s == kZheng ? trc("map", "鄭") : placeText(s); }
+
+// A name on the map, centred where the two-cell Japanese name is.
+void printMapName(Point at, std::string_view name) {
+    printAt(at.x - (textCells(name) - 2) / 2, at.y, kTextWhite, name);
+}
 
 void printNumber(int col, int row, int colour, std::string_view format, int n) {
     moveCursor(col, row);
@@ -59,15 +80,15 @@ void printNumber(int col, int row, int colour, std::string_view format, int n) {
 
 void drawTitle(std::string_view question) {
     clearScreen();
-    drawText(208, 34, "中 原 の 覇 者", 2, 2, kRed);
+    drawBoxLabel(kTitle);
     printAt(25, 7, kTextWhite, question);
 }
 
 void drawOptionBoxes(std::string_view a, std::string_view b, std::string_view c, int labelCol) {
     for (const Rect& r : kOptionBoxes) drawClickBox(r);
-    printAt(labelCol, 10, kTextYellow, a);
-    printAt(labelCol, 13, kTextYellow, b);
-    printAt(labelCol, 16, kTextYellow, c);
+    printAt(labelCol, 10, kTextYellow, tr(a));
+    printAt(labelCol, 13, kTextYellow, tr(b));
+    printAt(labelCol, 16, kTextYellow, tr(c));
 }
 
 // Inclusive bounds around the three boxes; the gaps are split at y 216 and 270.
@@ -77,15 +98,15 @@ int optionRow(int x, int y) {
 }
 
 int chooseGameType() {
-    drawTitle("どのタイプのゲームにしますか ?");
-    drawOptionBoxes("基本ゲーム", "拡張ゲーム　Ａ", "拡張ゲーム　Ｂ", 34);
-    drawText(260, 368, "Click Left Button", 1, 1, kYellow);
+    drawTitle(tr("どのタイプのゲームにしますか ?"));
+    drawOptionBoxes(N_("基本ゲーム"), N_("拡張ゲーム　Ａ"), N_("拡張ゲーム　Ｂ"), 34);
+    drawText(260, 368, tr("Click Left Button"), 1, 1, kYellow);
     return waitForHit(optionRow);
 }
 
 int chooseRounds() {
-    drawTitle("何ラウンドまでプレイしますか ?");
-    drawOptionBoxes("７", "８", "９", 39);
+    drawTitle(tr("何ラウンドまでプレイしますか ?"));
+    drawOptionBoxes(N_("７"), N_("８"), N_("９"), 39);
     return 6 + waitForHit(optionRow);
 }
 
@@ -105,7 +126,7 @@ int askStrength(int k, StrengthRange range) {
     }
     printAt(23, 3, kTextWhite, std::string(56, ' '));
     moveCursor(23, 3);
-    printText({"第", k, "軍団の戦力はいくつにしますか ?"});
+    printText({message(tr("第{1}軍団の戦力はいくつにしますか ?"), {k})});
     return waitForHit([range](int x, int y) {
         if (x < 170 || x > 586 || y < 128 || y > 205) return 0;
         for (int c = 0; c < 6; ++c) {
@@ -122,15 +143,19 @@ void chooseStrengths(HegemonGame& g) {
     setTextColour(kTextWhite);
     for (int k = 1; k <= kArmies; ++k) {
         moveCursor(0, 2 * k + 2);
-        printFormatted("@##@", {"第", k, "軍団"});
+        // TRANSLATORS: {1} is the army's number in two places (" 1" .. "10"); the strength
+        // is printed from column 11.
+        printText({message(tr("第{1}軍団"), {formatText("##", {k})})});
     }
     const int budget = strengthBudget(g.rounds);
     int remaining = budget;
     moveCursor(27, 14);
-    printText({"合計", budget, "戦力までです    残り", remaining, "戦力"});
-    printAt(21, 17, kTextWhite, "各軍団の戦力はすべて異なっていなければなりません");
-    printAt(21, 20, kTextWhite, "各軍団の戦力は、第１軍団の戦力が最も大きくて");
-    printAt(19, 22, kTextWhite, "軍団番号順に少なくなっていかなければなりません");
+    // TRANSLATORS: {2}, what is left, must begin 28 cells after the start ({1} is " 55 "),
+    // where the game prints it again after every choice.
+    printText({message(tr("合計{1}戦力までです    残り{2}戦力"), {budget, remaining})});
+    printAt(21, 17, kTextWhite, tr("各軍団の戦力はすべて異なっていなければなりません"));
+    printAt(21, 20, kTextWhite, tr("各軍団の戦力は、第１軍団の戦力が最も大きくて"));
+    printAt(19, 22, kTextWhite, tr("軍団番号順に少なくなっていかなければなりません"));
     int previous = 0;
     for (int k = 1; k <= kArmies; ++k) {
         const StrengthRange range = strengthRange(k, remaining, previous);
@@ -164,12 +189,12 @@ void printStrength(const HegemonGame& g, int p, int s, int t, int colour) {
 
 void fillState(int s, int p) {
     fillBox(inset(kStateAreas[s].outline), powerColour(p));
-    printAt(kStateAreas[s].name.x, kStateAreas[s].name.y, kTextWhite, placeName(s));
+    printMapName(kStateAreas[s].name, mapName(s));
 }
 
 void markCourt(int p) {
     drawDisc(kCourtCentre.x, kCourtCentre.y, kCourtRadius, powerColour(p));
-    printAt(kCourtName.x, kCourtName.y, kTextWhite, "周");
+    printMapName(kCourtName, mapName(kCourt));
 }
 
 void drawBoard(const HegemonGame& g) {
@@ -178,24 +203,27 @@ void drawBoard(const HegemonGame& g) {
         const PowerArea& a = kPowerAreas[p];
         drawBox(a.outline.x1, a.outline.y1, a.outline.x2, a.outline.y2, kWhite);
         fillBox(inset(a.outline), powerColour(p));
-        drawText(a.name.x, a.name.y, powerName(p), 2, 2, kWhite);
+        // The region is the name's box: English is centred in it, narrower where needed.
+        drawBoxLabel({a.outline, a.name, powerName(p), 2, 2, kWhite});
     }
     for (int s = 1; s <= 9; ++s) {
         const StateArea& a = kStateAreas[s];
         drawBox(a.outline.x1, a.outline.y1, a.outline.x2, a.outline.y2, kWhite);
-        printAt(a.name.x, a.name.y, kTextWhite, placeName(s));
+        printMapName(a.name, mapName(s));
     }
-    printAt(kCourtName.x, kCourtName.y, kTextWhite, "周");
-    for (int p = 1; p <= kPowers; ++p) printAt(7 * p + 3, 0, kTextWhite, powerName(p));
+    printMapName(kCourtName, mapName(kCourt));
+    for (int p = 1; p <= kPowers; ++p) printAt(7 * p + 3, 0, kTextWhite, powerText(p));
     for (int s = 1; s <= kPlaces; ++s) {
-        printAt(0, 2 * s, kTextWhite, placeName(s));
-        moveCursor(2, 2 * s);
+        printAt(0, 2 * s, kTextWhite, placeText(s));
+        // The value follows the name, however long the name is.
+        moveCursor(textCells(placeText(s)), 2 * s);
         setTextColour(kTextYellow);
         if (s == kCourt) printText({"(-100)"});
         else printFormatted("@##@", {"(", placeValue(s), ")"});
     }
-    printAt(0, 22, kTextWhite, "軍団");
-    printAt(0, 23, kTextWhite, "戦力");
+    printAt(0, 22, kTextWhite, tr("軍団"));
+    // TRANSLATORS: at most five cells: the strengths begin at column 6.
+    printAt(0, 23, kTextWhite, tr("戦力"));
     for (int k = 1; k <= g.rounds; ++k)
         if (g.powers[kPerson].strength[k] > 0) printArmy(g, k, kTextYellow);
 }
@@ -204,8 +232,12 @@ void drawBoard(const HegemonGame& g) {
 
 void announce(const HegemonGame& g, int s, int t) {
     fillBox(320, 9, 639, 29, kBlack);
-    drawText(320, 9, s == kCourt ? "周の宮廷が護衛兵を募っている" : str(placeName(s), "国で紛争が起こった !"), 1, 1,
-             kYellow);
+    // TRANSLATORS: the announcements, the results and the undecided messages of a round are
+    // drawn from x 320 and must end before the round counter at x 570 (31 cells).
+    drawText(320, 9,
+             s == kCourt ? std::string(tr("周の宮廷が護衛兵を募っている"))
+                         : message(tr("{1}国で紛争が起こった !"), {placeText(s)}),
+             1, 1, kYellow);
     drawText(570, 9, formatText("(@/@)", {t, g.rounds}), 1, 1, kWhite);
 }
 
@@ -218,7 +250,7 @@ int askArmy(const HegemonGame& g) {
         drawClickBox(armyBox(k));
         printArmy(g, k, kTextYellow);
     }
-    printAt(48, 22, kTextWhite, "秦は、どの軍団を派遣しますか ?");
+    printAt(48, 22, kTextWhite, tr("秦は、どの軍団を派遣しますか ?"));
     const int chosen = waitForHit([&g](int x, int y) {
         if (x < 42 || x > 357 || y < 393 || y > 431) return 0;
         for (int k = 1; k <= kArmies; ++k)
@@ -238,12 +270,15 @@ void showDecision(const HegemonGame& g, const RoundResult& r, int t) {
     const int s = r.place, p = r.decider;
     if (s == kCourt) {
         fillBox(320, 9, 639, 29, kBlack);
-        drawText(320, 9, str(powerName(p), "は派遣兵少数のため威信が低下した"), 1, 1, kYellow);
+        // TRANSLATORS: {1} is the power that sent the weakest army to the court; the round
+        // counter is cleared for this one, so it may run to x 639 (40 cells).
+        drawText(320, 9, message(tr("{1}は派遣兵少数のため威信が低下した"), {powerText(p)}), 1, 1, kYellow);
         pause(50);
         printStrength(g, p, s, t, kTextMagenta);
         markCourt(p);
     } else {
-        drawText(320, 9, str(placeName(s), "国は") + str(powerName(p), "が支配下においた"), 1, 1, kYellow);
+        // TRANSLATORS: {1} is the state, {2} the power that took it.
+        drawText(320, 9, message(tr("{1}国は{2}が支配下においた"), {placeText(s), powerText(p)}), 1, 1, kYellow);
         pause(50);
         printStrength(g, p, s, t, kTextCyan);
         fillState(s, p);
@@ -278,7 +313,8 @@ RoundResult playRoundOnScreen(HegemonGame& g, int t, Random& rng, const Observer
         showDecision(g, r, t);
         pause(100);
     } else if (t != kFullRounds) {
-        drawText(320, 9, s == kCourt ? "勢力拮抗のため威信低下国は未定" : "勢力拮抗のため支配権は未定", 1, 1, kYellow);
+        drawText(320, 9, s == kCourt ? tr("勢力拮抗のため威信低下国は未定") : tr("勢力拮抗のため支配権は未定"), 1, 1,
+                 kYellow);
         pause(100);
     }
     if (observer) observer(g, Moment::RoundPlayed);
@@ -290,16 +326,17 @@ RoundResult playRoundOnScreen(HegemonGame& g, int t, Random& rng, const Observer
 Replay endScreen(const HegemonGame& g) {
     for (int p = 1; p <= kPowers; ++p) printPrestige(g, p);
     fillBox(320, 0, 639, 35, kBlack);
-    drawText(286, 0, str(powerName(finalWinner(g)), "は列強の盟主となった"), 2, 2, kYellow);
+    // TRANSLATORS: {1} is the winning power; drawn twice the size from x 286, at most 22 cells.
+    drawText(286, 0, message(tr("{1}は列強の盟主となった"), {powerText(finalWinner(g))}), 2, 2, kYellow);
     printAt(0, 22, kTextWhite, std::string(79, ' '));
     printAt(0, 23, kTextWhite, std::string(79, ' '));
-    drawText(60, 392, "ＲＥＰＬＡＹ ?", 2, 2, kWhite);
-    drawBox(340, 387, 460, 431, kWhite);
+    drawText(60, 392, tr("ＲＥＰＬＡＹ ?"), 2, 2, kWhite);
+    drawBox(kYesBox.x1, kYesBox.y1, kYesBox.x2, kYesBox.y2, kWhite);
     fillBox(341, 389, 459, 430, kGrey);
-    drawText(352, 392, "ＹＥＳ", 2, 2, kYellow);
-    drawBox(480, 387, 600, 431, kWhite);
+    drawBoxLabel(kYesLabel);
+    drawBox(kNoBox.x1, kNoBox.y1, kNoBox.x2, kNoBox.y2, kWhite);
     fillBox(481, 389, 599, 430, kGrey);
-    drawText(508, 392, "ＮＯ", 2, 2, kYellow);
+    drawBoxLabel(kNoLabel);
     return *waitForHit([](int x, int y) -> std::optional<Replay> {
         if (x < 340 || x > 600 || y < 387 || y > 431) return std::nullopt;
         return x < 470 ? Replay::Yes : Replay::No;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "games/hegemon/rules.h"
+#include "shell/help.h"
 
 namespace tessaro {
 
@@ -24,5 +25,8 @@ using Observer = std::function<void(const HegemonGame&, Moment)>;
 void playCentralPlainHegemon();
 // The same, with an observer called at every moment above.
 void playCentralPlainHegemon(const hegemon::Observer& observer);
+
+// The rules, for F1.
+const HelpText& centralPlainHegemonHelp();
 
 }  // namespace tessaro

@@ -3,16 +3,18 @@
 #include <algorithm>
 
 #include "screen/canvas.h"
+#include "screen/language.h"
 #include "screen/numbers.h"
 
 namespace tessaro::hegemon {
 
 namespace {
 
-constexpr std::string_view kPowerNames[kPowers + 1] = {"", "燕", "斉", "楚", "秦"};
+// TRANSLATORS: the great powers and the places are the Warring States, by their pinyin.
+constexpr std::string_view kPowerNames[kPowers + 1] = {"", N_("燕"), N_("斉"), N_("楚"), N_("秦")};
 constexpr int kPowerColours[kPowers + 1] = {0, kMagenta, kRed, kGreen, kBlue};
-constexpr std::string_view kPlaceNames[kPlaces + 1] = {"", "趙", "魏", "韓", "宋", "呉",
-                                                       "越", "魯", "衛", "鄭", "周"};
+constexpr std::string_view kPlaceNames[kPlaces + 1] = {"",      N_("趙"), N_("魏"), N_("韓"), N_("宋"), N_("呉"),
+                                                       N_("越"), N_("魯"), N_("衛"), N_("鄭"), N_("周")};
 
 void decide(HegemonGame& g, int place, int power) {
     g.places[place].status = kDecided;

@@ -28,11 +28,13 @@ struct GreatPower {
     std::array<int, kArmies + 1> sent{};       // [round] the army sent that round
     int contending = 0;
     int dispatchStyle = 0;                     // computer powers only
+    bool operator==(const GreatPower&) const = default;
 };
 
 struct Place {
     int status = kUndisputed;
     int decider = 0;  // the power that took the state, or lost prestige at the court
+    bool operator==(const Place&) const = default;
 };
 
 struct HegemonGame {
@@ -41,8 +43,10 @@ struct HegemonGame {
     int round = 0;
     std::array<GreatPower, kPowers + 1> powers{};  // [1..4]
     std::array<Place, kPlaces + 1> places{};       // [1..10]
+    bool operator==(const HegemonGame&) const = default;
 };
 
+// The names in Japanese, the catalogue's keys: the screens show them through tr().
 std::string_view powerName(int power);
 std::string_view placeName(int place);
 // Graphics colour of a power on the map.

@@ -36,22 +36,28 @@ constexpr int kMarginFirst = 4, kMarginLast = 19;
 constexpr Rect kPanel{428, 70, 630, 342};
 constexpr Rect kEndPanel{428, 70, 630, 343};
 
-constexpr LabelledBox kLegalOn{{220, 170, 304, 226}, {230, 180}, "する", 2, 2};
-constexpr LabelledBox kLegalOff{{360, 179, 428, 217}, {370, 189}, "しない"};
+// The title's own area, as a box that is never drawn: English keeps to it by the box label
+// rule, narrower where the name is longer.
+constexpr LabelledBox kTitle{{228, 16, 407, 55}, {230, 18}, N_("無 角 大 戦"), 2, 2, kRed};
 
-constexpr LabelledBox kPassBox{{430, 146, 602, 172}, {500, 150}, "パス"};
+// TRANSLATORS: the answers to "着手可能個所の表示" (show the legal cells?).
+constexpr LabelledBox kLegalOn{{220, 170, 304, 226}, {230, 180}, N_("する"), 2, 2};
+constexpr LabelledBox kLegalOff{{360, 179, 428, 217}, {370, 189}, N_("しない")};
+
+constexpr LabelledBox kPassBox{{430, 146, 602, 172}, {500, 150}, N_("パス")};
+// TRANSLATORS: the boxes that shift the view of the board one cell up, down, right, left.
 constexpr LabelledBox kRotateBoxes[4] = {
-    {{490, 186, 542, 242}, {500, 196}, "上", 2, 2},
-    {{490, 246, 542, 302}, {500, 256}, "下", 2, 2},
-    {{550, 216, 602, 272}, {560, 226}, "右", 2, 2},
-    {{430, 216, 482, 272}, {440, 226}, "左", 2, 2},
+    {{490, 186, 542, 242}, {500, 196}, N_("上"), 2, 2},
+    {{490, 246, 542, 302}, {500, 256}, N_("下"), 2, 2},
+    {{550, 216, 602, 272}, {560, 226}, N_("右"), 2, 2},
+    {{430, 216, 482, 272}, {440, 226}, N_("左"), 2, 2},
 };
 constexpr Direction kRotateDirections[4] = {Direction::Up, Direction::Down, Direction::Right, Direction::Left};
-constexpr LabelledBox kTakeBackBox{{430, 316, 602, 342}, {490, 320}, "１手戻る"};
+constexpr LabelledBox kTakeBackBox{{430, 316, 602, 342}, {490, 320}, N_("１手戻る")};
 
 constexpr LabelledBox kEndBoxes[3] = {
-    {{470, 212, 558, 246}, {490, 220}, "ＹＥＳ"},
-    {{470, 252, 558, 286}, {498, 260}, "ＮＯ"},
+    {{470, 212, 558, 246}, {490, 220}, N_("ＹＥＳ")},
+    {{470, 252, 558, 286}, {498, 260}, N_("ＮＯ")},
     kTakeBackBox,
 };
 
@@ -102,19 +108,19 @@ Counts printCounts(const Board& board) {
 // The player screen and, unless both sides are computers, the legal-move option.
 void choosePlayers(GameState& game) {
     clearScreen();
-    drawText(230, 18, "無 角 大 戦", 2, 2, kRed);
+    drawBoxLabel(kTitle);
     game.setup = chooseWhoPlaysFirst();
     game.showLegal = false;
     if (game.setup == PlayerSetup::ComputerComputer) return;
     fillBox(150, 90, 600, 384, kBlack);
-    drawText(256, 120, "着手可能個所の表示", 1, 1, kYellow);
-    drawText(256, 264, "Click Left Button", 1, 1, kYellow);
+    drawText(256, 120, tr("着手可能個所の表示"), 1, 1, kYellow);
+    drawText(256, 264, tr("Click Left Button"), 1, 1, kYellow);
     game.showLegal = askYesNo(kLegalOn, kLegalOff);
 }
 
 void drawBoardScreen(const Board& board) {
     clearScreen();
-    printAt(4, 0, kTextRed, "無 角 大 戦");
+    printAt(4, 0, kTextRed, tr("無 角 大 戦"));
     drawBoard(board);
     drawGrid();
 }
@@ -142,8 +148,9 @@ Action personTurn(const GameState& game) {
             }
         }
     }
-    drawText(440, 96, "打ちたいところで", 1, 1, kYellow);
-    drawText(440, 120, "Click Left Button", 1, 1, kYellow);
+    // TRANSLATORS: the first of two lines; "Click Left Button" is the second.
+    drawText(440, 96, tr("打ちたいところで"), 1, 1, kYellow);
+    drawText(440, 120, tr("Click Left Button"), 1, 1, kYellow);
     if (!canMove) drawLabelledBox(kPassBox);
     drawLabelledBoxes(kRotateBoxes);
     const bool mayTakeBack = board.turn >= 3;
@@ -220,10 +227,10 @@ enum class EndChoice { TakeBack, Yes, No };
 EndChoice endScreen(Counts n) {
     fillBox(kEndPanel, kBlack);
     printAt(53, 3, kTextWhite, std::string(27, ' '));
-    printAt(55, 4, kTextWhite, "ＧＡＭＥ終了");
+    printAt(55, 4, kTextWhite, tr("ＧＡＭＥ終了"));
     const Winner w = winner(n.blue, n.red);
     printResult(55, 7, w == Winner::Draw ? Result::Draw : w == Winner::Red ? Result::RedWins : Result::BlueWins);
-    drawText(460, 180, "ＲＥＰＬＡＹ ？", 1, 1, kGreen);
+    drawText(460, 180, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
     drawLabelledBoxes(kEndBoxes);
     for (;;) {
         const Click click = waitForClick();
@@ -256,7 +263,8 @@ Replay playGame(GameState& game, const Observer& observe) {
         } else {
             moveCursor(55, 1);
             setTextColour(kTextYellow);
-            printFormatted("###@", {board.turn, " 手目です"});
+            // TRANSLATORS: {1} is the turn number in three places ("  1" .. " 60").
+            printText({message(tr("{1} 手目です"), {formatText("###", {board.turn})})});
             printAt(53, 3, kTextWhite, std::string(24, ' '));
             n = printCounts(board);
             over = n.blue == 0 || n.red == 0;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "games/noangle/rules.h"
+#include "shell/help.h"
 #include "shell/shell.h"
 
 namespace tessaro {
@@ -26,6 +27,7 @@ struct GameState {
     History history{};
     Step last = Step::NewGame;
     Cell cell{};
+    bool operator==(const GameState&) const = default;
 };
 
 using Observer = std::function<void(const GameState&)>;
@@ -36,5 +38,8 @@ using Observer = std::function<void(const GameState&)>;
 void playNoAngleWar();
 // The same, with an observer called after every step of the game.
 void playNoAngleWar(const noangle::Observer& observer);
+
+// The rules, for F1.
+const HelpText& noAngleWarHelp();
 
 }  // namespace tessaro

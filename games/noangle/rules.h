@@ -33,6 +33,7 @@ struct Board {
     int turn = 1;
 
     int at(int row, int col) const { return grid[row + 7][col + 7]; }
+    bool operator==(const Board&) const = default;
 };
 
 // Entry t is the board as it stood when turn t began (entry 0 unused).

@@ -199,9 +199,12 @@ inline std::vector<std::string> check(const std::vector<DrawRecord>& ja, const s
                     break;
                 }
             if (b.kind == Kind::Cells && b.x2 >= kCanvasWidth) report("runs past column 79: " + describe(b));
-            const Box ink = boxOf(b);
-            if (b.kind == Kind::Text && !ink.empty() &&
-                (ink.x1 < 0 || ink.y1 < 0 || ink.x2 >= kCanvasWidth || ink.y2 >= kCanvasHeight))
+            // A text that the Japanese screen already cuts at the edge (a number, the same in
+            // both) is not the translation's doing.
+            const auto leaves = [](const Box& ink) {
+                return !ink.empty() && (ink.x1 < 0 || ink.y1 < 0 || ink.x2 >= kCanvasWidth || ink.y2 >= kCanvasHeight);
+            };
+            if (b.kind == Kind::Text && leaves(boxOf(b)) && !(a.text == b.text && leaves(boxOf(a))))
                 report("leaves the canvas: " + describe(b));
         }
         sj.apply(k);

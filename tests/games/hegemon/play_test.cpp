@@ -11,11 +11,14 @@ namespace {
 
 using tessaro::testing::anyPixel;
 
+using testing::allTiedGame;
 using testing::armyAt;
+using testing::courtTiesThenRefought;
 using testing::kMenuHegemon;
 using testing::kReplayNo;
 using testing::kReplayYes;
 using testing::optionAt;
+using testing::scriptedOpening;
 using testing::Session;
 using testing::valueAt;
 
@@ -30,19 +33,6 @@ int fillOf(const Canvas& cv, int s) {
     static constexpr Point kInside[10] = {{}, {370, 90}, {370, 200}, {435, 320}, {465, 125}, {515, 200},
                                           {540, 320}, {560, 90}, {495, 90}, {462, 90}};
     return cv.pixel(kInside[s].x, kInside[s].y);
-}
-
-// The fraction that makes INT(RND * n) come out as r.
-double drawOf(int r, int n) { return (r + 0.5) / n; }
-double placeDraw(int s) { return drawOf(s - 1, 10); }
-
-// The dispatch styles all 1, then the first four rounds: 秦 takes 趙 with army 1, loses at
-// the court with army 2, ties out in 魏, and takes 韓 with army 5 and 魏 again with it.
-std::vector<double> scriptedOpening() {
-    const double style1 = drawOf(10, 20), target0 = drawOf(0, 3), court0 = drawOf(0, 4);
-    return {style1,        style1,  style1,  placeDraw(1), target0, target0, target0,
-            placeDraw(10), court0,  court0,  court0,       placeDraw(2), target0, target0,
-            target0,       placeDraw(3), target0, target0, target0};
 }
 
 void expectGameTypeScreen(const Canvas& cv) {
@@ -196,13 +186,6 @@ TEST(HegemonPlay, BasicGameFromTheMenuToTheEndAndBack) {
 // Every power sends the same army each round: every dispute ties out, round 10 goes straight
 // to the end without its message, and 秦 leads by the tie rule.
 TEST(HegemonPlay, AllTiedGameEndsAtRoundTenWithoutItsMessage) {
-    std::vector<double> fractions(3, drawOf(10, 20));
-    for (int t = 1; t <= 9; ++t) {
-        fractions.push_back(placeDraw(t));
-        for (int p = 0; p < 3; ++p) fractions.push_back(drawOf(1, 3));  // c = t
-    }
-    fractions.push_back(placeDraw(10));
-    for (int p = 0; p < 3; ++p) fractions.push_back(drawOf(3, 4));  // c = 4: upwards to 10
     Session s;
     s.click(kMenuHegemon).click(optionAt(1));
     s.then = [](Session& s) {
@@ -220,7 +203,7 @@ TEST(HegemonPlay, AllTiedGameEndsAtRoundTenWithoutItsMessage) {
         });
         s.click(kReplayNo);
     };
-    s.run(1, fractions);
+    s.run(1, allTiedGame());
     const HegemonGame& g = s.last(Moment::RoundPlayed);
     EXPECT_EQ(g.round, 10);
     for (int st = 1; st <= kPlaces; ++st) EXPECT_EQ(g.places[st].status, kUndecided);
@@ -230,7 +213,6 @@ TEST(HegemonPlay, AllTiedGameEndsAtRoundTenWithoutItsMessage) {
 // The court ties out in round 1; in round 2 秦 takes 韓 and the re-fought court costs 燕
 // 100: both changed scores are shown, not only the decider's.
 TEST(HegemonPlay, ARefightShowsEveryPrestigeItChanged) {
-    const double style1 = drawOf(10, 20), court0 = drawOf(0, 4);
     Session s;
     s.autoArmies = false;
     s.click(kMenuHegemon).click(optionAt(1)).click(armyAt(1)).expect([&s](const Canvas& cv) {
@@ -249,8 +231,7 @@ TEST(HegemonPlay, ARefightShowsEveryPrestigeItChanged) {
         EXPECT_EQ(fillOf(cv, 3), kBlue);
         EXPECT_EQ(s.backend.pausesOf(2), (std::vector<int>{50, 100})) << "no message or pause for the re-fight";
     });
-    s.run(1, {style1, style1, style1, placeDraw(10), court0, court0, court0, placeDraw(3), drawOf(0, 3),
-              drawOf(2, 3), drawOf(2, 3)});
+    s.run(1, courtTiesThenRefought());
 }
 
 TEST(HegemonPlay, SevenRoundsThenReplayStartsAFreshGame) {

@@ -26,6 +26,38 @@ inline Point armyAt(int k) { return {32 * k + 24, 412}; }
 inline Point valueAt(int v) { return {203 + 70 * ((12 - v) % 6), 147 + 40 * ((12 - v) / 6)}; }
 constexpr Point kReplayYes{400, 409}, kReplayNo{540, 409};
 
+// The fraction that makes INT(RND * n) come out as r.
+inline double drawOf(int r, int n) { return (r + 0.5) / n; }
+inline double placeDraw(int s) { return drawOf(s - 1, 10); }
+
+// Scripted draws for whole games (the seed takes over when they run out).
+// The dispatch styles all 1, then the first four rounds: 秦 takes 趙 with army 1, loses at
+// the court with army 2, ties out in 魏, and takes 韓 with army 5 and 魏 again with it.
+inline std::vector<double> scriptedOpening() {
+    const double style1 = drawOf(10, 20), target0 = drawOf(0, 3), court0 = drawOf(0, 4);
+    return {style1,        style1,  style1,  placeDraw(1), target0, target0, target0,
+            placeDraw(10), court0,  court0,  court0,       placeDraw(2), target0, target0,
+            target0,       placeDraw(3), target0, target0, target0};
+}
+// Every power sends army t in round t (秦 sending its lowest): every dispute ties out.
+inline std::vector<double> allTiedGame() {
+    std::vector<double> fractions(3, drawOf(10, 20));
+    for (int t = 1; t <= 9; ++t) {
+        fractions.push_back(placeDraw(t));
+        for (int p = 0; p < 3; ++p) fractions.push_back(drawOf(1, 3));  // c = t
+    }
+    fractions.push_back(placeDraw(10));
+    for (int p = 0; p < 3; ++p) fractions.push_back(drawOf(3, 4));  // c = 4: upwards to 10
+    return fractions;
+}
+// The court ties out in round 1 (秦 sending army 1); in round 2 秦 takes 韓 with army 3
+// and the re-fought court costs 燕 100.
+inline std::vector<double> courtTiesThenRefought() {
+    const double style1 = drawOf(10, 20), court0 = drawOf(0, 4);
+    return {style1, style1, style1, placeDraw(10), court0, court0, court0, placeDraw(3), drawOf(0, 3),
+            drawOf(2, 3), drawOf(2, 3)};
+}
+
 // Every pause with the round it came in, and whether the round counter was showing.
 class RecordingBackend : public HeadlessBackend {
 public:
@@ -121,6 +153,7 @@ public:
     void observe(const HegemonGame& g, Moment m) {
         seen.push_back(g);
         moments.push_back(m);
+        if (onMoment) onMoment(m);
         if (m == Moment::ArmiesReady) backend.round = 1;
         if (m == Moment::RoundPlayed) backend.round = g.round + 1;
         if (m == Moment::RoundPlayed) {
@@ -172,6 +205,8 @@ public:
     // otherwise `then` runs once to queue what follows; with neither the window closes.
     bool autoArmies = true;
     Continuation then;
+    // Called at every moment, after it is recorded (the screen as the moment left it).
+    std::function<void(Moment)> onMoment;
 
 private:
     Screen screen_;

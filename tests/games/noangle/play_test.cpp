@@ -2,98 +2,19 @@
 // cells and pixels where they are drawn.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <deque>
-#include <filesystem>
-
-#include "app/title.h"
-#include "games/noangle/play.h"
-#include "screen/headless.h"
-#include "screen/png.h"
 #include "tests/games/noangle/boards.h"
+#include "tests/games/noangle/session.h"
 #include "tests/support/pixels.h"
-#include "tests/support/snapshot.h"
 
 namespace tessaro::noangle {
 namespace {
 
 using tessaro::testing::anyPixel;
+using namespace testing;
 
 using Step = GameState::Step;
 
-// A headless backend that also lets a test look at the canvas while the game pauses.
-class PausingBackend : public HeadlessBackend {
-public:
-    std::function<void()> onPause;
-    void pause(int ms, const std::function<void(const Event&)>& onEvent) override {
-        if (onPause) onPause();
-        HeadlessBackend::pause(ms, onEvent);
-    }
-};
-
-class Session;
-Session* current = nullptr;
-
-// One run of the program from the title screen. Each wait for input takes the next
-// scripted turn: a function that may check the screen and returns the click to make.
-class Session {
-public:
-    using Turn = std::function<std::optional<Event>(const Canvas&)>;
-
-    Session() : screen_(backend, GlyphCache::shared()) {
-        backend.attach(&screen_);
-        installScreen(&screen_);
-        current = this;
-        backend.setDriver([this](const Screen& s) -> std::optional<Event> {
-            if (turns_.empty()) return strategy ? strategy(s.canvas) : std::nullopt;
-            Turn turn = std::move(turns_.front());
-            turns_.pop_front();
-            return turn(s.canvas);
-        });
-    }
-    ~Session() {
-        installScreen(nullptr);
-        current = nullptr;
-    }
-
-    void then(Turn turn) { turns_.push_back(std::move(turn)); }
-    void thenClick(int x, int y) { then([x, y](const Canvas&) { return Event::press(x, y); }); }
-    // Runs the title screen with No-Angle War in its slot until the turns run out.
-    void run() {
-        Menu menu{};
-        menu[4].play = [] { playNoAngleWar([](const GameState& g) { current->observe(g); }); };
-        screen_.random.seed(12345);
-        try {
-            showTitleScreen(menu);
-        } catch (const ProgramExit&) {
-        }
-        EXPECT_TRUE(turns_.empty()) << turns_.size() << " scripted turns were never reached";
-    }
-
-    void observe(const GameState& g) {
-        seen.push_back(g);
-        pausesAt.push_back(backend.pauses().size());
-    }
-    const GameState& state() const { return seen.back(); }
-    Canvas& canvas() { return screen_.canvas; }
-
-    void snapshot(const std::string& name) {
-        tessaro::testing::saveCanvas(screen_.canvas, "noangle_" + name);
-    }
-
-    // Asked once the scripted turns have run out.
-    Turn strategy;
-    PausingBackend backend;
-    std::vector<GameState> seen;           // every observed step
-    std::vector<std::size_t> pausesAt;     // pauses recorded when it was observed
-
-private:
-    Screen screen_;
-    std::deque<Turn> turns_;
-};
-
-// Where to click for a cell, and a pixel inside its stone but clear of its "※" mark.
-Event clickCell(Cell cell) { return Event::press(32 * cell.col + 56, 36 * cell.row + 63); }
+// A pixel inside a cell's stone but clear of its "※" mark.
 std::uint8_t stonePixel(const Canvas& cv, int row, int col) { return cv.pixel(32 * col + 45, 36 * row + 63); }
 bool markShown(const Canvas& cv, int row, int col) {
     return anyPixel(cv, 32 * col + 49, 36 * row + 54, 32 * col + 65, 36 * row + 72, kGreen);
@@ -118,25 +39,6 @@ void expectBoardShown(const Canvas& cv, const Board& board) {
         }
     }
 }
-
-std::vector<Cell> legalCells(const Board& board) {
-    std::vector<Cell> cells;
-    for (int r = 1; r <= kSize; ++r)
-        for (int c = 1; c <= kSize; ++c)
-            if (flipCount(board, board.side, r, c) > 0) cells.push_back({r, c});
-    return cells;
-}
-
-const Event kMenuNoAngle = Event::press(450, 198);
-const Event kPersonPerson = Event::press(300, 250);
-const Event kComputerComputer = Event::press(300, 300);
-const Event kShowLegal = Event::press(260, 198);
-const Event kHideLegal = Event::press(394, 198);
-const Event kUp = Event::press(516, 214);
-const Event kTakeBack = Event::press(500, 330);
-const Event kPass = Event::press(500, 160);
-const Event kYes = Event::press(500, 230);
-const Event kNo = Event::press(500, 270);
 
 bool isEndScreen(const Canvas& cv) { return textAt(cv, 55, 4, 12) == "ＧＡＭＥ終了"; }
 
@@ -295,67 +197,6 @@ TEST(NoAnglePlay, BottomAndRightGridLinesHitNothing) {
     s.run();
 }
 
-// A game of random legal cells that has a pass after turn 3 and before the last turns.
-struct PlannedGame {
-    std::vector<std::optional<Cell>> turns;  // turns[t - 1]: the cell of turn t, or a pass
-    int passTurn = 0;
-};
-
-// The first seeded game of random legal cells that `wanted` accepts, given its last board.
-template <typename Wanted>
-PlannedGame plannedGame(Wanted wanted) {
-    for (std::uint64_t seed = 1;; ++seed) {
-        Random random(seed);
-        PlannedGame game;
-        Board board = newBoard();
-        while (!isOver(board)) {
-            const auto cells = legalCells(board);
-            if (cells.empty()) {
-                if (game.passTurn == 0 && board.turn >= 3 && board.turn <= 58) game.passTurn = board.turn;
-                game.turns.push_back(std::nullopt);
-            } else {
-                const Cell cell = cells[static_cast<std::size_t>(random.fraction() * cells.size())];
-                game.turns.push_back(cell);
-                playMove(board, board.side, cell.row, cell.col);
-            }
-            endTurn(board);
-        }
-        if (wanted(game, board)) return game;
-    }
-}
-
-PlannedGame gameWithPass() {
-    return plannedGame([](const PlannedGame& game, const Board&) { return game.passTurn != 0; });
-}
-
-// Clicks the planned turns, each at one of its cell's extreme pixels in turn: the top-left
-// corner on its grid lines, or the bottom-right pixel of its interior (x 327 and y 368 in
-// column and row 8). A planned click that the game ignored, or a turn past the plan, ends
-// the run with a failure.
-class PlanClicker {
-public:
-    explicit PlanClicker(const PlannedGame& plan) : plan_(plan) {}
-    std::optional<Event> next(const Session& s) {
-        const int turn = s.state().board.turn;
-        if (s.seen.size() == clickedAt_) {
-            ADD_FAILURE() << "the planned click of turn " << turn << " was ignored";
-            return std::nullopt;
-        }
-        if (turn < 1 || turn > static_cast<int>(plan_.turns.size())) {
-            ADD_FAILURE() << "turn " << turn << " is past the planned game of " << plan_.turns.size() << " turns";
-            return std::nullopt;
-        }
-        clickedAt_ = s.seen.size();
-        const auto& move = plan_.turns[static_cast<std::size_t>(turn - 1)];
-        if (!move) return kPass;
-        if (turn % 2) return Event::press(32 * move->col + 40, 36 * move->row + 45);
-        return Event::press(32 * move->col + 71, 36 * move->row + 80);
-    }
-
-private:
-    const PlannedGame& plan_;
-    std::size_t clickedAt_ = 0;
-};
 
 bool allEmpty(const GameState& g) {
     for (const auto& row : g.board.grid)

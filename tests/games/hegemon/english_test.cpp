@@ -1,0 +1,165 @@
+// Central Plain Hegemon in English: every screen fits where its Japanese stands, the board
+// against a golden dump, and the same clicks and draws give the same game in both languages.
+#include <gtest/gtest.h>
+
+#include "shell/help.h"
+#include "tests/games/hegemon/session.h"
+#include "tests/support/golden.h"
+#include "tests/support/layout.h"
+#include "tests/support/rules_pages.h"
+
+namespace tessaro::hegemon {
+namespace {
+
+using testing::armyAt;
+using testing::kMenuHegemon;
+using testing::kReplayNo;
+using testing::kReplayYes;
+using testing::optionAt;
+using testing::Session;
+using testing::valueAt;
+using tessaro::testing::EnglishTexts;
+
+void replayNo(Session& s) { s.click(kReplayNo); }
+
+// The basic game of the golden board: 秦 takes a state, loses at the court, ties out and
+// wins a re-fight; the rest played with its lowest army.
+void basicGame() {
+    Session s;
+    s.click(kMenuHegemon).click(optionAt(1));
+    s.then = replayNo;
+    s.run(7, testing::scriptedOpening());
+}
+
+// Every dispute ties out: all ten places announced, the undecided messages, 秦 the winner.
+void allTiedGame() {
+    Session s;
+    s.click(kMenuHegemon).click(optionAt(1));
+    s.then = replayNo;
+    s.run(1, testing::allTiedGame());
+}
+
+// The court ties out and is re-fought; then a game of seven rounds and one with 秦's own
+// strengths, which runs out of armies before the end.
+void courtThenTheOtherTypes() {
+    Session s;
+    s.autoArmies = false;
+    s.click(kMenuHegemon).click(optionAt(1)).click(armyAt(1)).click(armyAt(3));
+    s.then = [](Session& s) {
+        s.autoArmies = true;
+        s.then = [](Session& s) {
+            s.click(kReplayYes).click(optionAt(2)).click(optionAt(1));
+            s.then = [](Session& s) {
+                s.click(kReplayYes).click(optionAt(3));
+                for (int v : {12, 11, 10, 9, 8, 5}) s.click(valueAt(v));
+                s.then = replayNo;
+            };
+        };
+    };
+    s.run(1, testing::courtTiesThenRefought());
+}
+
+TEST(HegemonEnglish, EveryScreenFits) {
+    {
+        SCOPED_TRACE("basic game");
+        tessaro::testing::expectEnglishFits(basicGame);
+    }
+    {
+        SCOPED_TRACE("all tied");
+        tessaro::testing::expectEnglishFits(allTiedGame);
+    }
+    {
+        SCOPED_TRACE("court, seven rounds, own strengths");
+        tessaro::testing::expectEnglishFits(courtThenTheOtherTypes);
+    }
+}
+
+// The messages with names, for every name: the games above show only some of them. A round's
+// messages end before the round counter at x 570, the court's loss (the counter cleared) at
+// the canvas edge, and the winner, twice the size from x 286, too.
+TEST(HegemonEnglish, EveryNameFitsItsMessages) {
+    EnglishTexts english;
+    ASSERT_TRUE(english.ok());
+    for (int s = 1; s < kCourt; ++s) {
+        const std::string place(tr(placeName(s)));
+        EXPECT_LE(textCells(message(tr("{1}国で紛争が起こった !"), {place})), 31) << place;
+        for (int p = 1; p <= kPowers; ++p)
+            EXPECT_LE(textCells(message(tr("{1}国は{2}が支配下においた"), {place, tr(powerName(p))})), 31) << place;
+    }
+    for (int p = 1; p <= kPowers; ++p) {
+        const std::string power(tr(powerName(p)));
+        EXPECT_LE(textCells(message(tr("{1}は派遣兵少数のため威信が低下した"), {power})), 40) << power;
+        EXPECT_LE(286 + 16 * textCells(message(tr("{1}は列強の盟主となった"), {power})), kCanvasWidth) << power;
+    }
+}
+
+TEST(HegemonEnglish, ScreensAndTheBoardDump) {
+    EnglishTexts english;
+    ASSERT_TRUE(english.ok());
+    Session s;
+    s.click(kMenuHegemon).expect([&s](const Canvas& cv) {
+        s.snapshot("en_game_type");
+        EXPECT_EQ(textAt(cv, 25, 7, 33), "Which kind of game will you play?");
+        EXPECT_EQ(textAt(cv, 34, 13, 15), "Extended game A");
+    });
+    s.click(optionAt(1)).expect([&s](const Canvas& cv) {
+        s.snapshot("en_board");
+        tessaro::testing::expectTextGolden(cv, "hegemon_board_en");
+    });
+    s.onMoment = [&s](Moment m) {
+        if (m == Moment::RoundPlayed)
+            s.snapshot("en_game" + std::to_string(s.count(Moment::ArmiesReady)) + "_round" +
+                       std::to_string(s.seen.back().round));
+    };
+    s.then = [](Session& s) {
+        s.expect([&s](const Canvas& cv) {
+            s.snapshot("en_end");
+            EXPECT_EQ(textRow(cv, 22), "");
+        });
+        s.click(kReplayYes).click(optionAt(2)).expect([&s](const Canvas&) { s.snapshot("en_rounds"); });
+        s.click(optionAt(3));
+        s.then = [](Session& s) {
+            s.click(kReplayYes).click(optionAt(3)).expect([&s](const Canvas&) { s.snapshot("en_strengths"); });
+            s.click(valueAt(11)).click(valueAt(9)).expect([&s](const Canvas& cv) {
+                s.snapshot("en_strengths_board");
+                EXPECT_EQ(textAt(cv, 0, 23, 4), "Str.");
+            });
+            s.then = replayNo;
+        };
+    };
+    s.run(7, testing::scriptedOpening());
+}
+
+// What the observer saw of a game of own strengths, played by the same clicks.
+struct Played {
+    std::vector<HegemonGame> seen;
+    std::vector<Moment> moments;
+};
+Played playOwnStrengths() {
+    Session s;
+    s.click(kMenuHegemon).click(optionAt(3)).click(valueAt(11)).click(valueAt(9));
+    s.then = replayNo;
+    s.run(5);
+    return {s.seen, s.moments};
+}
+
+TEST(HegemonEnglish, SameClicksSameGameInBothLanguages) {
+    const Played japanese = playOwnStrengths();
+    Played english;
+    {
+        EnglishTexts en;
+        ASSERT_TRUE(en.ok());
+        english = playOwnStrengths();
+    }
+    ASSERT_EQ(japanese.moments, english.moments);
+    EXPECT_TRUE(japanese.seen == english.seen);
+    ASSERT_FALSE(japanese.seen.empty());
+    EXPECT_EQ(japanese.seen.back().round, 10);
+}
+
+TEST(HegemonEnglish, RulesTakeAFewPagesInEitherLanguage) {
+    tessaro::testing::expectRulesFit(centralPlainHegemonHelp(), 2, 4);
+}
+
+}  // namespace
+}  // namespace tessaro::hegemon
