@@ -38,7 +38,7 @@ TEST(DesktopEntry, OneActionPerGameOfTheTable) {
         ASSERT_TRUE(groups.count(group)) << group;
         Group& action = groups[group];
         EXPECT_EQ(action["Exec"], "tessaro --game " + std::string(g.name));
-        EXPECT_EQ(action["Name"], std::string(g.japanese) + " (" + std::string(g.english) + ")");
+        EXPECT_EQ(action["Name"], g.english);
         EXPECT_EQ(action["Name[ja]"], g.japanese);
     }
     EXPECT_EQ(groups["Desktop Entry"]["Actions"], actions);
