@@ -5,8 +5,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -30,6 +35,66 @@ XErrorHandler runningHandler = nullptr;
 int onXError(Display* display, XErrorEvent* error) {
     if (closingDisplay || !runningHandler) return 0;
     return runningHandler(display, error);
+}
+
+// The X server gone (ended, or the connection closed): Xlib would print its own lines and
+// exit; the program says so in one line of its own instead, and ends with status 1.
+std::string programName = "tessaro";
+
+int onXIOError(Display* display) {
+    std::fprintf(stderr, "%s: lost the connection to display \"%s\"; the X server ended or closed it\n",
+                 programName.c_str(), DisplayString(display));
+    std::_Exit(1);
+}
+
+// DISPLAY in its host:number.screen form, e.g. ":0.1": the server's part (":0") and
+// the screen's; nullopt for a DISPLAY not of that form, which Xlib refuses in any case.
+struct DisplayName {
+    std::string server;
+    std::optional<std::string> screen;
+};
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::optional<DisplayName> splitDisplay(std::string_view name) {
+    const std::size_t colon = name.rfind(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = name.substr(colon + 1);
+    const std::size_t dot = rest.find('.');
+    if (!allDigits(rest.substr(0, dot))) return std::nullopt;
+    DisplayName out{std::string(name.substr(0, colon + 1 + rest.substr(0, dot).size())), std::nullopt};
+    if (dot != std::string_view::npos) out.screen = std::string(rest.substr(dot + 1));
+    return out;
+}
+
+// Why the screen DISPLAY names cannot be used, or "" when it is not known to be at fault.
+// Some numbers Xlib takes for a screen that is not there ("-1", beyond 255, the most a
+// server can have), and SDL then fails in X errors of its own; so those are refused before
+// SDL starts. `askServer`, once the display could not be opened: whether the server there
+// has that screen.
+std::string screenFault(std::string_view display, bool askServer) {
+    const std::optional<DisplayName> name = splitDisplay(display);
+    if (!name || !name->screen) return "";
+    const std::string& screen = *name->screen;
+    if (!allDigits(screen)) return "\"" + screen + "\" is not a screen number";
+    const std::size_t first = std::min(screen.find_first_not_of('0'), screen.size() - 1);
+    const std::string number = screen.substr(first);
+    if (number.size() > 3 || std::stoi(number) > 255) return "no X server has a screen " + number;
+    if (!askServer) return "";
+    Display* server = XOpenDisplay(name->server.c_str());
+    if (!server) return "";
+    const int count = ScreenCount(server);
+    XCloseDisplay(server);
+    if (std::stoi(number) < count) return "";
+    return "the X server there has no screen " + number +
+           (count == 1 ? " (only screen 0)" : " (only screens 0 to " + std::to_string(count - 1) + ")");
+}
+
+void refuseScreen(const char* display, bool askServer) {
+    if (const std::string fault = screenFault(display, askServer); !fault.empty())
+        throw DisplayError(std::string("cannot open display \"") + display + "\": " + fault);
 }
 #endif
 
@@ -226,15 +291,25 @@ void startVideo() {
     if (!environmentValue("XCOMPOSEFILE")) SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
     // Installed before SDL opens the display, so that SDL hands errors on to it and puts it
     // back before it closes the display.
+    const char* display = environmentValue("SDL_VIDEODRIVER") ? nullptr : environmentValue("DISPLAY");
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (!runningHandler) runningHandler = XSetErrorHandler(onXError);
+    if (display) refuseScreen(display, false);
 #endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        if (const char* display = environmentValue("DISPLAY"); display && !environmentValue("SDL_VIDEODRIVER"))
+        if (display) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+            refuseScreen(display, true);
+#endif
             throw DisplayError(std::string("cannot open display \"") + display + "\"; is an X server running there?");
+        }
         throw DisplayError(std::string("cannot open the display (") + SDL_GetError() +
                            "): run it inside a graphical session, or set DISPLAY");
     }
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // After SDL has started, so that this one stays whatever SDL set up.
+    XSetIOErrorHandler(onXIOError);
+#endif
     // With no display SDL falls back to drivers that show nothing; a window nobody can
     // see is no use, unless SDL_VIDEODRIVER asked for it.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -248,6 +323,9 @@ void startVideo() {
 
 SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const WindowOptions& options)
     : impl_(std::make_unique<Impl>(glyphs)) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    programName = title;
+#endif
     try {
         startVideo();
     } catch (const DisplayError&) {

@@ -1,13 +1,13 @@
 """How the program behaves on a desktop: it lets the screen saver start, says in one line of
-its own why it cannot start, ends by SIGINT, SIGTERM and SIGHUP with their status, and keeps
-its window from shrinking below a quarter of the canvas."""
+its own why it cannot start or go on, ends by SIGINT, SIGTERM and SIGHUP with their status,
+and keeps its window from shrinking below a quarter of the canvas."""
 import os
 import signal
 import subprocess
 import tempfile
 import time
 
-from harness import Tessaro, check, main
+from harness import Tessaro, changed_env, check, main
 
 BLUE = (0, 0, 255)
 
@@ -36,12 +36,20 @@ def unused_display():
     return ":%d" % n
 
 
+def check_one_line(what, returncode, stderr, expected):
+    lines = stderr.decode().splitlines()
+    check(returncode == 1, "%s: exit status %s" % (what, returncode))
+    check(len(lines) == 1 and lines[0].startswith("tessaro: ") and expected in lines[0],
+          "%s: stderr %r" % (what, lines))
+
+
 def error_lines(binary):
     """Each way of not starting gives exactly one line, ours, and status 1, and never a
     window. XDG_RUNTIME_DIR is unset throughout, where a Wayland probe would complain."""
     from Xlib import X, display
     unused = unused_display()
-    with tempfile.NamedTemporaryFile("w", suffix=".conf") as conf, Tessaro(binary, wait_title=False) as t:
+    with tempfile.NamedTemporaryFile("w", suffix=".conf") as conf, tempfile.TemporaryDirectory() as conf_dir, \
+            Tessaro(binary, wait_title=False) as t:
         t.proc.kill()
         t.proc.wait()
         conf.write('<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
@@ -60,18 +68,20 @@ def error_lines(binary):
             ("no fonts", {"FONTCONFIG_FILE": conf.name},
              "no Japanese Gothic font found: install the Debian package fonts-ipafont-gothic"),
             ("no fonts and no display", {"FONTCONFIG_FILE": conf.name, "DISPLAY": None}, "fonts-ipafont-gothic"),
+            ("FONTCONFIG_FILE a directory", {"FONTCONFIG_FILE": conf_dir},
+             "no usable Japanese Gothic font found: FONTCONFIG_FILE=%s names a directory, "
+             "not a fontconfig configuration file" % conf_dir),
+            ("no such screen", {"DISPLAY": t.display + ".5"},
+             'cannot open display "%s.5": the X server there has no screen 5 (only screen 0)' % t.display),
+            ("negative screen", {"DISPLAY": t.display + ".-1"},
+             'cannot open display "%s.-1": "-1" is not a screen number' % t.display),
+            ("screen past any server's", {"DISPLAY": t.display + ".4294967295"},
+             'cannot open display "%s.4294967295": no X server has a screen 4294967295' % t.display),
         ]
         for what, change, expected in cases:
-            env = {k: v for k, v in t.env.items() if k != "XDG_RUNTIME_DIR"}
-            for k, v in change.items():
-                env.pop(k, None)
-                if v is not None:
-                    env[k] = v
+            env = changed_env(t.env, dict(change, XDG_RUNTIME_DIR=None))
             r = subprocess.run([binary], env=env, stderr=subprocess.PIPE, timeout=20)
-            lines = r.stderr.decode().splitlines()
-            check(r.returncode == 1, "%s: exit status %s" % (what, r.returncode))
-            check(len(lines) == 1 and lines[0].startswith("tessaro: ") and expected in lines[0],
-                  "%s: stderr %r" % (what, lines))
+            check_one_line(what, r.returncode, r.stderr, expected)
         d.sync()
         created = 0
         while d.pending_events():
@@ -111,6 +121,17 @@ def signals(binary):
                 check(not left, "%s on %s: a process of tessaro's is left running" % (sig.name, where))
 
 
+def server_gone(binary):
+    """The X server ending in the middle of a computer game: one line of ours, status 1."""
+    with Tessaro(binary) as t:
+        start_computer_game(t)
+        t.xvfb.terminate()
+        t.xvfb.wait()
+        rc = t.wait_exit()
+        check_one_line("the X server gone", rc, t.proc.stderr.read(),
+                       'lost the connection to display "%s"; the X server ended or closed it' % t.display)
+
+
 def minimum_size(binary):
     """A resize request below a quarter of the canvas is held at 160 x 108 by the window
     manager, and the canvas is still there, scaled down."""
@@ -130,4 +151,4 @@ def minimum_size(binary):
         t.close_and_expect_exit()
 
 
-main(lambda b: (screen_saver(b), error_lines(b), signals(b), minimum_size(b)))
+main(lambda b: (screen_saver(b), error_lines(b), server_gone(b), signals(b), minimum_size(b)))
