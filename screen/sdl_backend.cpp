@@ -15,6 +15,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#endif
+
 #include "screen/sdl_startup.h"
 #include "screen/signals.h"
 #include "screen/window_icon.h"
@@ -45,6 +49,57 @@ int onXIOError(Display* display) {
     std::fprintf(stderr, "%s: lost the connection to display \"%s\"; the X server ended or closed it\n",
                  programName.c_str(), DisplayString(display));
     std::_Exit(1);
+}
+
+// A query that may name a window gone meanwhile: errors are only noted while it runs.
+bool caughtXError = false;
+int noteXError(Display*, XErrorEvent*) {
+    caughtXError = true;
+    return 0;
+}
+
+// One window property of 32-bit items, as read from the server; empty when there is none.
+std::vector<unsigned long> windowProperty(Display* display, Window window, const char* name, Atom type) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type,
+                           &actualType, &format, &count, &after, &data) == Success &&
+        actualType == type && format == 32 && data)
+        items.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
+    if (data) XFree(data);
+    return items;
+}
+
+// Whether a window manager runs (its _NET_SUPPORTING_WM_CHECK window is there), to take
+// windows full screen when asked. Without one the request does nothing, and SDL waits a
+// tenth of a second each time for a change that never comes.
+bool windowManagerRuns(Display* display) {
+    const std::vector<unsigned long> check =
+        windowProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.empty()) return false;
+    // Left behind by a window manager that has ended, the property names a window gone.
+    XSync(display, False);
+    caughtXError = false;
+    const XErrorHandler before = XSetErrorHandler(noteXError);
+    XWindowAttributes attributes;
+    const bool there = XGetWindowAttributes(display, check[0], &attributes) != 0;
+    XSync(display, False);
+    XSetErrorHandler(before);
+    return there && !caughtXError;
+}
+
+// The same question asked before there is a window, on a connection of its own.
+bool windowManagerRunsForNewWindow() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11") return true;  // the full-screen request alone, as elsewhere
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return true;
+    const bool answer = windowManagerRuns(display);
+    XCloseDisplay(display);
+    return answer;
 }
 
 // DISPLAY in its host:number.screen form, e.g. ":0.1": the server's part (":0") and
@@ -141,8 +196,42 @@ struct SdlBackend::Impl {
     // F11 and Alt+Enter: desktop full screen on and off. The size change that follows
     // fits the canvas again and repaints.
     void toggleFullscreen() {
+        if (uncovered) return uncoverScreen();
         const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (full || windowManagerRuns()) {
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            return;
+        }
+        coverScreen();
+    }
+
+    bool windowManagerRuns() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+            return tessaro::windowManagerRuns(info.info.x11.display);
+#endif
+        return true;
+    }
+
+    // With no window manager to ask (a kiosk, a bare X session) the window covers the
+    // screen by itself: moved to its corner, as large as the screen, above the rest.
+    std::optional<SDL_Rect> uncovered;  // where the window was before, while it covers
+    void coverScreen() {
+        SDL_Rect screen, was;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) != 0) return;
+        SDL_GetWindowPosition(window, &was.x, &was.y);
+        SDL_GetWindowSize(window, &was.w, &was.h);
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+        SDL_RaiseWindow(window);
+        uncovered = was;
+    }
+    void uncoverScreen() {
+        SDL_SetWindowSize(window, uncovered->w, uncovered->h);
+        SDL_SetWindowPosition(window, uncovered->x, uncovered->y);
+        uncovered.reset();
     }
 
     void setIcon() {
@@ -336,7 +425,13 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
     // here, before any window shows.
     glyphs.wait();
     const int scale = fittingScale(options.scale < 1 ? 1 : options.scale);
-    const Uint32 flags = kSdlWindowFlags | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Without a window manager to take it full screen, the window covers the screen itself.
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const bool coverScreen = options.fullscreen && !windowManagerRunsForNewWindow();
+#else
+    const bool coverScreen = false;
+#endif
+    const Uint32 flags = kSdlWindowFlags | (options.fullscreen && !coverScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth * scale, kCanvasHeight * scale, flags);
     if (!impl_->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
@@ -346,6 +441,7 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
     impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                        kCanvasWidth, kCanvasHeight);
     if (!impl_->texture) throw DisplayError(std::string("cannot make the canvas: ") + SDL_GetError());
+    if (coverScreen) impl_->coverScreen();
     impl_->fitScale();
 }
 
