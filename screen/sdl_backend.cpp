@@ -378,10 +378,10 @@ void startVideo() {
     // locale's compose table (half a megabyte that Xlib parses while SDL starts) is most of
     // what opening the display costs. A table the user names is still read.
     if (!environmentValue("XCOMPOSEFILE")) SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
-    // Installed before SDL opens the display, so that SDL hands errors on to it and puts it
-    // back before it closes the display.
     const char* display = environmentValue("SDL_VIDEODRIVER") ? nullptr : environmentValue("DISPLAY");
 #if defined(SDL_VIDEO_DRIVER_X11)
+    // Installed before SDL opens the display, so that SDL hands errors on to it and puts it
+    // back before it closes the display.
     if (!runningHandler) runningHandler = XSetErrorHandler(onXError);
     if (display) refuseScreen(display, false);
 #endif
@@ -396,7 +396,7 @@ void startVideo() {
                            "): run it inside a graphical session, or set DISPLAY");
     }
 #if defined(SDL_VIDEO_DRIVER_X11)
-    // After SDL has started, so that this one stays whatever SDL set up.
+    // Once SDL has started, so that it is ours whatever SDL's start-up installed.
     XSetIOErrorHandler(onXIOError);
 #endif
     // With no display SDL falls back to drivers that show nothing; a window nobody can
