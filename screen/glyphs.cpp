@@ -13,6 +13,8 @@
 #include <new>
 #include <unordered_map>
 
+#include <sys/stat.h>
+
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,12 +69,22 @@ bool findFace(const char* family, FontFile& out) {
     return ok;
 }
 
+bool isDirectory(const char* path) {
+    struct stat st {};
+    return path && *path && stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 FontFile locate(const FaceChoice& choice) {
     FontFile f;
     for (const char* family : choice.families)
         if (findFace(family, f)) return f;
-    throw FontError(std::string("no Japanese ") + (&choice == &kGothic ? "Gothic" : "Mincho") +
-                    " font found: install the Debian package " + choice.package);
+    const std::string face = &choice == &kGothic ? "Gothic" : "Mincho";
+    // FONTCONFIG_FILE naming a directory: fontconfig reads only the numbered snippets in
+    // it, and so knows no fonts however many are installed.
+    if (const char* file = std::getenv("FONTCONFIG_FILE"); isDirectory(file))
+        throw FontError("no usable Japanese " + face + " font found: FONTCONFIG_FILE=" + file +
+                        " names a directory, not a fontconfig configuration file");
+    throw FontError("no Japanese " + face + " font found: install the Debian package " + choice.package);
 }
 
 // The rows holding ink, and the bit rows the text layer draws from.

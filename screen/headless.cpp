@@ -21,7 +21,7 @@ std::optional<Event> HeadlessBackend::waitEvent(int) {
 
 void HeadlessBackend::pause(int ms, const std::function<void(const Event&)>& onEvent) {
     // Virtual time: nothing is waited for and no scripted input is taken.
-    pauses_.push_back(ms / 10);
+    if (recordPauses_) pauses_.push_back(ms / 10);
     clockMs_ += ms;
     inPause_ = true;
     struct Reset {

@@ -1,7 +1,8 @@
 #pragma once
 // A backend with no window, for tests: scripted clicks, keys and F10, an optional driver
 // that sees the screen at every wait and returns the next action, and a virtual clock
-// that records every pause. When input runs out it behaves as a closed window.
+// that records every pause (unless told not to). When input runs out it behaves as a
+// closed window.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -34,9 +35,15 @@ public:
     // Needed by the driver to see the screen; set by HeadlessScreen.
     void attach(const Screen* s) { screen_ = s; }
 
-    // Every pause asked for, in 10 ms units, in order.
+    // Every pause asked for, in 10 ms units, in order; while recordPauses(false), none.
     const std::vector<int>& pauses() const { return pauses_; }
     void clearPauses() { pauses_.clear(); }
+    // A run that never reads pauses() (the fuzz driver's millions of steps) keeps no record
+    // that grows with it; the clock still runs.
+    void recordPauses(bool on) {
+        recordPauses_ = on;
+        if (!on) pauses_.clear();
+    }
     long long clockMs() const { return clockMs_; }
     int waits() const { return waits_; }
     int presents() const { return presents_; }
@@ -51,6 +58,7 @@ private:
     Driver driver_;
     const Screen* screen_ = nullptr;
     std::vector<int> pauses_;
+    bool recordPauses_ = true;
     long long clockMs_ = 0;
     int waits_ = 0, presents_ = 0, beeps_ = 0;
 };

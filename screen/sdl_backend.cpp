@@ -5,10 +5,19 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#endif
 
 #include "screen/sdl_startup.h"
 #include "screen/signals.h"
@@ -30,6 +39,117 @@ XErrorHandler runningHandler = nullptr;
 int onXError(Display* display, XErrorEvent* error) {
     if (closingDisplay || !runningHandler) return 0;
     return runningHandler(display, error);
+}
+
+// The X server gone (ended, or the connection closed): Xlib would print its own lines and
+// exit; the program says so in one line of its own instead, and ends with status 1.
+std::string programName = "tessaro";
+
+int onXIOError(Display* display) {
+    std::fprintf(stderr, "%s: lost the connection to display \"%s\"; the X server ended or closed it\n",
+                 programName.c_str(), DisplayString(display));
+    std::_Exit(1);
+}
+
+// A query that may name a window gone meanwhile: errors are only noted while it runs.
+bool caughtXError = false;
+int noteXError(Display*, XErrorEvent*) {
+    caughtXError = true;
+    return 0;
+}
+
+// One window property of 32-bit items, as read from the server; empty when there is none.
+std::vector<unsigned long> windowProperty(Display* display, Window window, const char* name, Atom type) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type,
+                           &actualType, &format, &count, &after, &data) == Success &&
+        actualType == type && format == 32 && data)
+        items.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
+    if (data) XFree(data);
+    return items;
+}
+
+// Whether a window manager runs (its _NET_SUPPORTING_WM_CHECK window is there), to take
+// windows full screen when asked. Without one the request does nothing, and SDL waits a
+// tenth of a second each time for a change that never comes.
+bool windowManagerRuns(Display* display) {
+    const std::vector<unsigned long> check =
+        windowProperty(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.empty()) return false;
+    // Left behind by a window manager that has ended, the property names a window gone.
+    XSync(display, False);
+    caughtXError = false;
+    const XErrorHandler before = XSetErrorHandler(noteXError);
+    XWindowAttributes attributes;
+    const bool there = XGetWindowAttributes(display, check[0], &attributes) != 0;
+    XSync(display, False);
+    XSetErrorHandler(before);
+    return there && !caughtXError;
+}
+
+// The same question asked before there is a window, on a connection of its own.
+bool windowManagerRunsForNewWindow() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11") return true;  // the full-screen request alone, as elsewhere
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return true;
+    const bool answer = windowManagerRuns(display);
+    XCloseDisplay(display);
+    return answer;
+}
+
+// DISPLAY in its host:number.screen form, e.g. ":0.1": the server's part (":0") and
+// the screen's; nullopt for a DISPLAY not of that form, which Xlib refuses in any case.
+struct DisplayName {
+    std::string server;
+    std::optional<std::string> screen;
+};
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::optional<DisplayName> splitDisplay(std::string_view name) {
+    const std::size_t colon = name.rfind(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = name.substr(colon + 1);
+    const std::size_t dot = rest.find('.');
+    if (!allDigits(rest.substr(0, dot))) return std::nullopt;
+    DisplayName out{std::string(name.substr(0, colon + 1 + rest.substr(0, dot).size())), std::nullopt};
+    if (dot != std::string_view::npos) out.screen = std::string(rest.substr(dot + 1));
+    return out;
+}
+
+// Why the screen DISPLAY names cannot be used, or "" when it is not known to be at fault.
+// Some numbers Xlib takes for a screen that is not there ("-1", beyond 255, the most a
+// server can have), and SDL then fails in X errors of its own; so those are refused before
+// SDL starts. `askServer`, once the display could not be opened: whether the server there
+// has that screen.
+std::string screenFault(std::string_view display, bool askServer) {
+    const std::optional<DisplayName> name = splitDisplay(display);
+    if (!name || !name->screen) return "";
+    const std::string& screen = *name->screen;
+    if (!allDigits(screen)) return "\"" + screen + "\" is not a screen number";
+    const std::size_t first = std::min(screen.find_first_not_of('0'), screen.size() - 1);
+    const std::string number = screen.substr(first);
+    if (number.size() > 3 || std::stoi(number) > 255) return "no X server has a screen " + number;
+    if (!askServer) return "";
+    Display* server = XOpenDisplay(name->server.c_str());
+    if (!server) return "";
+    const int count = ScreenCount(server);
+    XCloseDisplay(server);
+    if (std::stoi(number) < count) return "";
+    return "the X server there has no screen " + number +
+           (count == 1 ? " (only screen 0)" : " (only screens 0 to " + std::to_string(count - 1) + ")");
+}
+
+void refuseScreen(const char* display, bool askServer) {
+    if (const std::string fault = screenFault(display, askServer); !fault.empty())
+        throw DisplayError(std::string("cannot open display \"") + display + "\": " + fault);
 }
 #endif
 
@@ -76,8 +196,42 @@ struct SdlBackend::Impl {
     // F11 and Alt+Enter: desktop full screen on and off. The size change that follows
     // fits the canvas again and repaints.
     void toggleFullscreen() {
+        if (uncovered) return uncoverScreen();
         const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (full || windowManagerRuns()) {
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            return;
+        }
+        coverScreen();
+    }
+
+    bool windowManagerRuns() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+            return tessaro::windowManagerRuns(info.info.x11.display);
+#endif
+        return true;
+    }
+
+    // With no window manager to ask (a kiosk, a bare X session) the window covers the
+    // screen by itself: moved to its corner, as large as the screen, above the rest.
+    std::optional<SDL_Rect> uncovered;  // where the window was before, while it covers
+    void coverScreen() {
+        SDL_Rect screen, was;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) != 0) return;
+        SDL_GetWindowPosition(window, &was.x, &was.y);
+        SDL_GetWindowSize(window, &was.w, &was.h);
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+        SDL_RaiseWindow(window);
+        uncovered = was;
+    }
+    void uncoverScreen() {
+        SDL_SetWindowSize(window, uncovered->w, uncovered->h);
+        SDL_SetWindowPosition(window, uncovered->x, uncovered->y);
+        uncovered.reset();
     }
 
     void setIcon() {
@@ -228,17 +382,27 @@ void startVideo() {
     // locale's compose table (half a megabyte that Xlib parses while SDL starts) is most of
     // what opening the display costs. A table the user names is still read.
     if (!environmentValue("XCOMPOSEFILE")) SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const char* display = environmentValue("SDL_VIDEODRIVER") ? nullptr : environmentValue("DISPLAY");
+#if defined(SDL_VIDEO_DRIVER_X11)
     // Installed before SDL opens the display, so that SDL hands errors on to it and puts it
     // back before it closes the display.
-#if defined(SDL_VIDEO_DRIVER_X11)
     if (!runningHandler) runningHandler = XSetErrorHandler(onXError);
+    if (display) refuseScreen(display, false);
 #endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        if (const char* display = environmentValue("DISPLAY"); display && !environmentValue("SDL_VIDEODRIVER"))
+        if (display) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+            refuseScreen(display, true);
+#endif
             throw DisplayError(std::string("cannot open display \"") + display + "\"; is an X server running there?");
+        }
         throw DisplayError(std::string("cannot open the display (") + SDL_GetError() +
                            "): run it inside a graphical session, or set DISPLAY");
     }
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // Once SDL has started, so that it is ours whatever SDL's start-up installed.
+    XSetIOErrorHandler(onXIOError);
+#endif
     // With no display SDL falls back to drivers that show nothing; a window nobody can
     // see is no use, unless SDL_VIDEODRIVER asked for it.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -252,6 +416,9 @@ void startVideo() {
 
 SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const WindowOptions& options)
     : impl_(std::make_unique<Impl>(glyphs)) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    programName = title;
+#endif
     try {
         startVideo();
     } catch (const DisplayError&) {
@@ -262,7 +429,13 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
     // here, before any window shows.
     glyphs.wait();
     const int scale = fittingScale(options.scale < 1 ? 1 : options.scale);
-    const Uint32 flags = kSdlWindowFlags | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Without a window manager to take it full screen, the window covers the screen itself.
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const bool coverScreen = options.fullscreen && !windowManagerRunsForNewWindow();
+#else
+    const bool coverScreen = false;
+#endif
+    const Uint32 flags = kSdlWindowFlags | (options.fullscreen && !coverScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth * scale, kCanvasHeight * scale, flags);
     if (!impl_->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
@@ -272,6 +445,7 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
     impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                        kCanvasWidth, kCanvasHeight);
     if (!impl_->texture) throw DisplayError(std::string("cannot make the canvas: ") + SDL_GetError());
+    if (coverScreen) impl_->coverScreen();
     impl_->fitScale();
 }
 

@@ -1,8 +1,15 @@
 #pragma once
-// How the window is opened: the SDL hints set before SDL starts, and the window's flags.
+// How the window is opened: the SDL hints (and the environment) set before SDL starts,
+// and the window's flags.
 // tools/bare_window.cpp opens its window through the same two, so that start-up is
 // measured against a bare window that costs what ours costs.
 #include <SDL.h>
+
+#include <string>
+
+#if defined(__unix__) && !defined(__APPLE__)
+#include <sys/stat.h>
+#endif
 
 namespace tessaro {
 
@@ -12,7 +19,23 @@ inline const char* environmentValue(const char* name) {
     return value && *value ? value : nullptr;
 }
 
+// SDL connects to the D-Bus session bus as it starts. Where no bus is to be found, libdbus
+// would autolaunch one with dbus-launch, and that daemon outlives the game: an address
+// libdbus cannot use lets the connection fail at once instead. A bus given by the address
+// or at $XDG_RUNTIME_DIR/bus is used as before, for the screen saver and input methods.
+inline void keepDbusFromAutolaunching() {
+#if defined(__unix__) && !defined(__APPLE__)
+    if (environmentValue("DBUS_SESSION_BUS_ADDRESS")) return;
+    if (const char* runtime = environmentValue("XDG_RUNTIME_DIR")) {
+        struct stat bus {};
+        if (stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode)) return;
+    }
+    SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+#endif
+}
+
 inline void setSdlStartupHints() {
+    keepDbusFromAutolaunching();
     // The window surface straight from the software renderer: under X servers without
     // GPUs the OpenGL path costs threads and a slow first frame for a 640 x 432 canvas.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -24,6 +47,9 @@ inline void setSdlStartupHints() {
     // SIGINT and SIGTERM are the program's own to handle (screen/signals.h), so that they
     // end it with their own status rather than as a closed window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Every input of the games is a click, so the click that brings the window to the
+    // front counts as well: SDL would drop one that comes with the focus.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Given an X display, X11 alone: SDL would otherwise go on to probe Wayland when that
     // display cannot be opened, and the probe prints its own complaints. On a Wayland
     // desktop DISPLAY names XWayland.

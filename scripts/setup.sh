@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev librsvg2-bin
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev xvfb xdotool x11-apps python3 python3-xlib openbox
+  libx11-dev xvfb xdotool x11-apps python3 python3-xlib openbox dbus-x11
   clang dpkg-dev file desktop-file-utils appstream groff-base
 )
 

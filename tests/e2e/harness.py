@@ -94,6 +94,16 @@ def read_png(path):
     return width, height, bytes(out)
 
 
+def changed_env(env, changes):
+    """A copy of `env` with `changes` made; a change to None unsets the variable."""
+    out = dict(env)
+    for k, v in changes.items():
+        out.pop(k, None)
+        if v is not None:
+            out[k] = v
+    return out
+
+
 def start_xvfb():
     """A private X server on a free display number: (its process, ":N")."""
     r, w = os.pipe()
@@ -113,14 +123,14 @@ def start_xvfb():
 
 class Tessaro:
     """`with Tessaro(binary) as t:` starts a private Xvfb and the program, and waits until
-    the title screen is shown. `args` go on the program's command line; `window_manager`
-    runs openbox in the X server first."""
+    the title screen is shown. `args` go on the program's command line; `env` changes its
+    environment (None unsets a variable); `window_manager` runs openbox in the X server first."""
 
     def __init__(self, binary, wait_title=True, args=(), window_manager=False, scale=1, env=None):
         self.binary = binary
-        self.extra_env = env or {}  # None as a value unsets the variable
         self.wait_title = wait_title
         self.args = list(args)
+        self.env_changes = dict(env or {})
         self.window_manager = window_manager
         self.scale = scale  # canvas pixels to window pixels, for wait_title_screen
         self.xvfb = None
@@ -131,15 +141,12 @@ class Tessaro:
         self.xvfb, self.display = start_xvfb()
         try:
             self.env = dict(os.environ, DISPLAY=self.display)
-            for k, v in self.extra_env.items():
-                self.env.pop(k, None)
-                if v is not None:
-                    self.env[k] = v
             if self.window_manager:
                 self.start_window_manager()
             self.started = time.monotonic()
+            env = changed_env(self.env, self.env_changes)
             # A session of its own, so that a test can tell whether anything of it is left running.
-            self.proc = subprocess.Popen([self.binary, *self.args], env=self.env, stderr=subprocess.PIPE,
+            self.proc = subprocess.Popen([self.binary, *self.args], env=env, stderr=subprocess.PIPE,
                                          start_new_session=True)
             if self.wait_title:
                 self.wait_title_screen()
@@ -149,12 +156,15 @@ class Tessaro:
         return self
 
     def start_window_manager(self):
-        """openbox, and a wait until it has taken over the screen."""
+        """openbox, and a wait until it has taken over the screen. It sets
+        _NET_SUPPORTING_WM_CHECK early in its start-up, before it is ready for the windows to
+        come (one that maps then may never be managed, and SDL waits for it for ever), and
+        _NET_CLIENT_LIST last, once it has taken over the windows already there."""
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         from Xlib import display
         d = display.Display(self.display)
-        check_atom = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        check_atom = d.intern_atom("_NET_CLIENT_LIST")
         deadline = time.monotonic() + 20
         while d.screen().root.get_full_property(check_atom, 0) is None:
             if time.monotonic() > deadline or self.wm.poll() is not None:

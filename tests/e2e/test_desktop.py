@@ -1,6 +1,6 @@
 """The program on the desktop: its window icon, a window opened at a larger scale, and full
-screen with F11 and Alt+Enter under a window manager, clicks mapped to the right canvas
-pixel at every size."""
+screen with F11 and Alt+Enter under a window manager and without one, clicks mapped to the
+right canvas pixel at every size."""
 import os
 import time
 
@@ -112,4 +112,32 @@ def starts_full_screen(binary):
         check(t.wait_exit() == 0, "the exit box did not end the program with status 0")
 
 
-main(lambda b: (window_icon(b), scaled_window(b), full_screen(b), during_computer_play(b), starts_full_screen(b)))
+def full_screen_without_window_manager(binary):
+    """In a bare X session (a kiosk) nobody takes the window full screen: it covers the screen
+    itself, at once, and comes back. A burst of presses is answered as fast as it comes, so
+    the window still hears a close right after it. --fullscreen starts covering the screen."""
+    with Tessaro(binary) as t:
+        t.key("F11")
+        wait_size(t, SCREEN, "F11 without a window manager")
+        t.wait_for(lambda s: title_shown(t, s), what="the title covering the screen")
+        check(t.place(0, 0) == (160, 68), "the canvas is not centred at scale 2: %s" % (t.place(0, 0),))
+        t.click(*t.place(190, 300))
+        t.wait_for(lambda s: selector_shown(t, s), what="Square War, clicked on the covered screen")
+        t.key("alt+Return")
+        wait_size(t, (640, 432), "Alt+Enter without a window manager")
+        check(t.origin() == (0, 0), "the window did not come back to its place: %s" % (t.origin(),))
+        t.wait_for(lambda s: selector_shown(t, s), what="the selector in the window again")
+        t.xdotool("key", *["F11"] * 61)
+        wait_size(t, SCREEN, "61 presses")
+        t.close_window()
+        check(t.wait_exit(timeout=3) == 0, "the close after the presses did not end the program with status 0")
+    with Tessaro(binary, args=["--fullscreen"], wait_title=False) as t:
+        t.wait_for(lambda s: t.inner_size() == SCREEN and title_shown(t, s), what="the title covering the screen")
+        t.key("F11")
+        wait_size(t, (640, 432), "F11 after --fullscreen without a window manager")
+        t.wait_for(lambda s: title_shown(t, s), what="the title in its window")
+        t.close_and_expect_exit()
+
+
+main(lambda b: (window_icon(b), scaled_window(b), full_screen(b), during_computer_play(b), starts_full_screen(b),
+                full_screen_without_window_manager(b)))

@@ -1,15 +1,17 @@
 """How the program behaves on a desktop: it lets the screen saver start, says in one line of
-its own why it cannot start, ends by SIGINT, SIGTERM and SIGHUP with their status, and keeps
-its window from shrinking below a quarter of the canvas."""
+its own why it cannot start or go on, ends by SIGINT, SIGTERM and SIGHUP with their status,
+keeps its window from shrinking below a quarter of the canvas, takes the click that focuses
+it, and leaves no session bus running behind it."""
 import os
+import re
 import signal
 import subprocess
 import tempfile
 import time
 
-from harness import Tessaro, check, main
+from harness import Tessaro, changed_env, check, main
 
-BLUE = (0, 0, 255)
+BLUE, WHITE, GREY = (0, 0, 255), (255, 255, 255), (128, 128, 128)
 
 
 def screen_saver(binary):
@@ -36,12 +38,20 @@ def unused_display():
     return ":%d" % n
 
 
+def check_one_line(what, returncode, stderr, expected):
+    lines = stderr.decode().splitlines()
+    check(returncode == 1, "%s: exit status %s" % (what, returncode))
+    check(len(lines) == 1 and lines[0].startswith("tessaro: ") and expected in lines[0],
+          "%s: stderr %r" % (what, lines))
+
+
 def error_lines(binary):
     """Each way of not starting gives exactly one line, ours, and status 1, and never a
     window. XDG_RUNTIME_DIR is unset throughout, where a Wayland probe would complain."""
     from Xlib import X, display
     unused = unused_display()
-    with tempfile.NamedTemporaryFile("w", suffix=".conf") as conf, Tessaro(binary, wait_title=False) as t:
+    with tempfile.NamedTemporaryFile("w", suffix=".conf") as conf, tempfile.TemporaryDirectory() as conf_dir, \
+            Tessaro(binary, wait_title=False) as t:
         t.proc.kill()
         t.proc.wait()
         conf.write('<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
@@ -60,18 +70,20 @@ def error_lines(binary):
             ("no fonts", {"FONTCONFIG_FILE": conf.name},
              "no Japanese Gothic font found: install the Debian package fonts-ipafont-gothic"),
             ("no fonts and no display", {"FONTCONFIG_FILE": conf.name, "DISPLAY": None}, "fonts-ipafont-gothic"),
+            ("FONTCONFIG_FILE a directory", {"FONTCONFIG_FILE": conf_dir},
+             "no usable Japanese Gothic font found: FONTCONFIG_FILE=%s names a directory, "
+             "not a fontconfig configuration file" % conf_dir),
+            ("no such screen", {"DISPLAY": t.display + ".5"},
+             'cannot open display "%s.5": the X server there has no screen 5 (only screen 0)' % t.display),
+            ("negative screen", {"DISPLAY": t.display + ".-1"},
+             'cannot open display "%s.-1": "-1" is not a screen number' % t.display),
+            ("screen past any server's", {"DISPLAY": t.display + ".4294967295"},
+             'cannot open display "%s.4294967295": no X server has a screen 4294967295' % t.display),
         ]
         for what, change, expected in cases:
-            env = {k: v for k, v in t.env.items() if k != "XDG_RUNTIME_DIR"}
-            for k, v in change.items():
-                env.pop(k, None)
-                if v is not None:
-                    env[k] = v
+            env = changed_env(t.env, dict(change, XDG_RUNTIME_DIR=None))
             r = subprocess.run([binary], env=env, stderr=subprocess.PIPE, timeout=20)
-            lines = r.stderr.decode().splitlines()
-            check(r.returncode == 1, "%s: exit status %s" % (what, r.returncode))
-            check(len(lines) == 1 and lines[0].startswith("tessaro: ") and expected in lines[0],
-                  "%s: stderr %r" % (what, lines))
+            check_one_line(what, r.returncode, r.stderr, expected)
         d.sync()
         created = 0
         while d.pending_events():
@@ -111,6 +123,165 @@ def signals(binary):
                 check(not left, "%s on %s: a process of tessaro's is left running" % (sig.name, where))
 
 
+def server_gone(binary):
+    """The X server ending in the middle of a computer game: one line of ours, status 1."""
+    with Tessaro(binary) as t:
+        start_computer_game(t)
+        t.xvfb.terminate()
+        t.xvfb.wait()
+        rc = t.wait_exit()
+        check_one_line("the X server gone", rc, t.proc.stderr.read(),
+                       'lost the connection to display "%s"; the X server ended or closed it' % t.display)
+
+
+class OtherWindow:
+    """A second X client's window beside tessaro's, to take the focus from it."""
+
+    def __init__(self, t, x=900, y=100):
+        from Xlib import X, Xutil, display
+        self.t = t
+        self.d = display.Display(t.display)
+        screen = self.d.screen()
+        self.win = screen.root.create_window(x, y, 300, 200, 0, screen.root_depth,
+                                             background_pixel=screen.white_pixel)
+        self.win.set_wm_name("other")
+        self.win.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.USSize, x=x, y=y, width=300, height=200)
+        self.win.map()
+        self.d.sync()
+        deadline = time.monotonic() + 10
+        while self.win.get_attributes().map_state != X.IsViewable:
+            check(time.monotonic() < deadline, "the other window did not show")
+            time.sleep(0.05)
+
+    def focus(self):
+        self.t.xdotool("windowactivate", "--sync", self.win.id)
+        check(active_window(self.t) == self.win.id, "the other window did not take the focus")
+
+    def close(self):
+        self.d.close()
+
+
+def active_window(t):
+    out = subprocess.run(["xdotool", "getactivewindow"], env=t.env, stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL).stdout.split()
+    return int(out[0]) if out else None
+
+
+def first_click_counts(binary):
+    """Under a window manager, with another window holding the focus, one click on a box both
+    focuses the window and does what the box does, once: at every step of the way into Square
+    War, with keys sent to the window while it has no focus and the focus going back and forth
+    in between, which neither move the game on nor lose its place."""
+    selector = lambda s: s.pixel(*t.place(160, 232)) == WHITE and s.pixel(*t.place(165, 240)) == GREY
+    handicap = lambda s: s.pixel(*t.place(380, 192)) == WHITE
+    board = lambda s: s.pixel(*t.place(34, 57)) == WHITE and s.pixel(*t.place(354, 417)) == WHITE
+    with Tessaro(binary, window_manager=True) as t:
+        other = OtherWindow(t)
+        wid = t.window_ids()[0]
+
+        def focusing_click(x, y, then, what):
+            other.focus()
+            t.click(*t.place(x, y))
+            t.wait_for(then, what=what)
+            check(active_window(t) == wid, "the click on %s did not focus the window" % what)
+
+        # Square War's box lies where the selector's last box (two computers) does: a click
+        # taken twice would start that game at once.
+        focusing_click(200, 300, selector, "the who-plays-first selector")
+        t.settle(0.5)
+        check(selector(t.shot()), "one click on the menu went on past the selector")
+
+        other.focus()
+        t.xdotool("key", "--window", wid, "5", "Return", "F10", "space")
+        for _ in range(3):
+            t.xdotool("windowactivate", "--sync", wid)
+            other.focus()
+        check(selector(t.shot()), "keys and focus changes moved the selector on")
+        focusing_click(320, 253, handicap, "the handicap question")   # person against person
+
+        other.focus()
+        t.click(*t.place(422, 216))                                   # ＮＯ, and the focus leaves at once
+        other.focus()
+        t.wait_for(board, what="the board")
+        t.settle(0.3)
+        check(board(t.shot()) and t.pixel(*t.place(490, 100)) != WHITE, "the board did not stay as it began")
+        focusing_click(2 + 64 * 3, 21 + 72 * 3, lambda s: s.pixel(*t.place(490, 100)) == WHITE, "the point panel")
+        other.close()
+        t.close_and_expect_exit()
+
+
+def display_processes(display):
+    """The processes running with `display` as their DISPLAY, as {pid: name}."""
+    found = {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/environ" % pid, "rb") as f:
+                if b"DISPLAY=" + display.encode() in f.read().split(b"\0"):
+                    with open("/proc/%s/comm" % pid) as c:
+                        found[int(pid)] = c.read().strip()
+        except OSError:
+            pass
+    return found
+
+
+def left_running(binary, env):
+    """Starts the program, closes its window, and gives what it started that still runs: the
+    processes on its display that were not there before (a display number is used again,
+    and what another program left on it is not this one's)."""
+    before = set(map(int, filter(str.isdigit, os.listdir("/proc"))))
+    with Tessaro(binary, env=env) as t:
+        t.close_and_expect_exit()
+        time.sleep(0.3)
+        return {pid: name for pid, name in display_processes(t.display).items() if pid not in before}
+
+
+def no_bus_left(binary):
+    """Started where no session bus is to be found, the program autolaunches none: nothing it
+    started runs on after it has closed. With the address "autolaunch:" given, libdbus does
+    launch one here, so the first case has something to avoid."""
+    from shutil import which
+    check(which("dbus-launch"), "dbus-launch is missing: install the Debian package dbus-x11")
+    no_bus = {"DBUS_SESSION_BUS_ADDRESS": None, "XDG_RUNTIME_DIR": None}
+    left = left_running(binary, no_bus)
+    check(not left, "closing left these running: %s" % left)
+    left = left_running(binary, dict(no_bus, DBUS_SESSION_BUS_ADDRESS="autolaunch:"))
+    for pid in left:
+        os.kill(pid, signal.SIGTERM)
+    check("dbus-daemon" in left.values(), "autolaunch: started no bus here: %s" % left)
+
+
+def bus_at_runtime_dir(binary):
+    """A session bus at $XDG_RUNTIME_DIR/bus, with no address given, is still the one the
+    program connects to (the screen saver and input methods speak through it)."""
+    with tempfile.TemporaryDirectory() as runtime:
+        address = "unix:path=%s/bus" % runtime
+        daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--address=" + address],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.monotonic() + 10
+            while not os.path.exists(runtime + "/bus"):
+                check(time.monotonic() < deadline, "dbus-daemon did not start")
+                time.sleep(0.05)
+            with Tessaro(binary, env={"DBUS_SESSION_BUS_ADDRESS": None, "XDG_RUNTIME_DIR": runtime}) as t:
+                check(t.proc.pid in bus_clients(address), "tessaro is not connected to the bus at XDG_RUNTIME_DIR")
+                t.close_and_expect_exit()
+        finally:
+            daemon.terminate()
+            daemon.wait()
+
+
+def bus_clients(address):
+    """The process ids of the connections to the bus at `address`."""
+    def call(method, *args):
+        return subprocess.run(["dbus-send", "--bus=" + address, "--print-reply", "--dest=org.freedesktop.DBus",
+                               "/org/freedesktop/DBus", "org.freedesktop.DBus." + method, *args],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+    pids = set()
+    for name in re.findall(r'string "(:[0-9.]+)"', call("ListNames")):
+        pids.update(int(p) for p in re.findall(r"uint32 ([0-9]+)", call("GetConnectionUnixProcessID", "string:" + name)))
+    return pids
+
+
 def minimum_size(binary):
     """A resize request below a quarter of the canvas is held at 160 x 108 by the window
     manager, and the canvas is still there, scaled down."""
@@ -130,4 +301,5 @@ def minimum_size(binary):
         t.close_and_expect_exit()
 
 
-main(lambda b: (screen_saver(b), error_lines(b), signals(b), minimum_size(b)))
+main(lambda b: (screen_saver(b), error_lines(b), server_gone(b), signals(b), minimum_size(b),
+                first_click_counts(b), no_bus_left(b), bus_at_runtime_dir(b)))

@@ -13,8 +13,9 @@
 #include "screen/headless.h"
 #include "tests/fuzz/fuzz.h"
 
-// fontconfig keeps its configuration for the life of the process, by design.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The project's one suppressions file, also when the driver is run by hand; LSAN_OPTIONS
+// still has the last word.
+extern "C" const char* __lsan_default_options() { return TESSARO_LSAN_OPTIONS; }
 
 namespace tessaro::fuzz {
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     for (const auto& target : all) {
         if (!only.empty() && target.name != only) continue;
         HeadlessScreen hs;
+        hs.backend.recordPauses(false);  // no check reads them, and they would pile up for ever
         Random inputs(seed);
         long step = 0;
         std::string broken;

@@ -129,6 +129,16 @@ TEST(Pause, VirtualClockRecordsEveryPause) {
     EXPECT_EQ(hs.backend.waits(), 0);  // a pause takes no scripted input
 }
 
+TEST(Pause, UnrecordedPausesKeepNoLogButRunTheClock) {
+    HeadlessScreen hs;
+    pause(30);
+    hs.backend.recordPauses(false);
+    pause(80);
+    pause(20);
+    EXPECT_TRUE(hs.backend.pauses().empty());
+    EXPECT_EQ(hs.backend.clockMs(), 1300);
+}
+
 TEST(Present, OnlyWhenSomethingChanged) {
     HeadlessScreen hs;
     hs.backend.script({Event::keyPress('a'), Event::keyPress('b'), Event::keyPress('c')});
