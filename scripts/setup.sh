@@ -9,7 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev xvfb xdotool x11-apps python3 python3-xlib openbox dbus-x11
-  clang dpkg-dev file desktop-file-utils appstream groff-base
+  clang libclang-rt-14-dev dpkg-dev file desktop-file-utils appstream groff-base gettext
 )
 
 missing=()
