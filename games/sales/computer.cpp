@@ -38,7 +38,7 @@ bool scoreNeighbourhood(SalesGame& g, int p, int cx, int cy, Random& rng) {
         }
     };
     visit(cx, cy, false);
-    for (const Step d : kUpRightDownLeft)
+    for (const Direction d : kUpRightDownLeft)
         if (onBoard(cx + d.dx, cy + d.dy)) visit(cx + d.dx, cy + d.dy, true);
     if (ownN == 0 && emptyN == 1) return !(rng.fraction() * 10 > h + 2);
     if (ownN == 0 && emptyN == 0) return !(rng.fraction() * 20 > g.lastRound - g.round);
@@ -83,7 +83,7 @@ std::optional<int> scoreState(SalesGame& g, int p, int x, int y, Random& rng) {
 // of p two steps away, behind one of q's states, with a comfortable lead too.
 bool farOfficesSafe(const SalesGame& g, int p, Position pick) {
     const int q = other(p);
-    for (const Step d : kUpRightDownLeft) {
+    for (const Direction d : kUpRightDownLeft) {
         const int fx = pick.x + 2 * d.dx, fy = pick.y + 2 * d.dy;
         if (!onBoard(fx, fy)) continue;
         const SalesCell& near = g.board[pick.x + d.dx][pick.y + d.dy];

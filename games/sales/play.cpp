@@ -338,7 +338,8 @@ void playTurn(SalesGame& g, int p, BoardDisplay& display, const Observer& observ
     // A side with no legal state left cannot spend its point: the turn passes.
     if (hasLegalMove(g, p)) move = g.isHuman[p] == 1 ? personTurn(g, p) : computerTurn(g, p);
     if (move) makeMove(g, p, move->x, move->y, display);
-    if (observer) observer(g, {GameStep::Move, p, move ? move->x : -1, move ? move->y : -1});
+    else passTurn(g, p);
+    if (observer) observer(Step::Move, g);
 }
 
 // ---- The end --------------------------------------------------------------------------------
@@ -374,7 +375,7 @@ Replay endScreen(const SalesGame& g) {
 Replay playOneGame(SalesGame& g, const Observer& observer) {
     chooseOptions(g);
     drawBoardScreen(g);
-    if (observer) observer(g, {GameStep::Start});
+    if (observer) observer(Step::Start, g);
     BoardDisplay display;
     for (;;) {
         ++g.round;
@@ -382,7 +383,7 @@ Replay playOneGame(SalesGame& g, const Observer& observer) {
         playTurn(g, kBluePlayer, display, observer);
         playTurn(g, kRedPlayer, display, observer);
     }
-    if (observer) observer(g, {GameStep::End});
+    if (observer) observer(Step::End, g);
     return endScreen(g);
 }
 

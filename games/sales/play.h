@@ -3,30 +3,23 @@
 // (who plays first, the computer's strength, the number of rounds, whether powers are
 // shown), the map with its side panel, people's and the computer's turns, the end screen
 // and the replay question.
-#include <functional>
-
 #include "games/sales/rules.h"
 #include "shell/help.h"
+#include "shell/shell.h"
 
 namespace tessaro {
 
 namespace sales {
 
-// What the observer is told about.
-enum class GameStep {
+// What the observer is told about; the mover and the state of a move are the game's
+// lastMove.
+enum class Step {
     Start,  // the options are set and the board is drawn
     Move,   // a player moved (or, with no legal state, could not)
     End,    // the last round is over; the replay question follows
 };
 
-struct StepReport {
-    GameStep step = GameStep::Start;
-    int player = 0;        // the mover, for a move
-    int x = -1, y = -1;    // the state moved in; -1 when the mover had no legal state
-    bool operator==(const StepReport&) const = default;
-};
-
-using Observer = std::function<void(const SalesGame&, const StepReport&)>;
+using Observer = GameObserver<Step, SalesGame>;
 
 }  // namespace sales
 

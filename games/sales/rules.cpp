@@ -27,6 +27,7 @@ void newGame(SalesGame& g) {
     for (auto& column : g.board)
         for (SalesCell& c : column) c = SalesCell{};
     g.round = 0;
+    g.lastMove = {};
     g.power = {};
     g.handicap = {};
 }
@@ -45,7 +46,7 @@ bool hasLegalMove(const SalesGame& g, int p) {
 
 Support support(const SalesGame& g, int p, int x, int y, int ownStart) {
     Support s{ownStart, 0};
-    for (const Step d : kUpRightDownLeft) {
+    for (const Direction d : kUpRightDownLeft) {
         const int nx = x + d.dx, ny = y + d.dy;
         if (!onBoard(nx, ny)) continue;
         s.own += officeSize(at(g, nx, ny), p, Layer::Real);
@@ -61,7 +62,7 @@ void computePowers(SalesGame& g, int x, int y, Layer layer) {
         g.power[kRedPlayer] += officeSize(c, kRedPlayer, layer);
     };
     add(at(g, x, y));
-    for (const Step d : kUpRightDownLeft)
+    for (const Direction d : kUpRightDownLeft)
         if (onBoard(x + d.dx, y + d.dy)) add(at(g, x + d.dx, y + d.dy));
 }
 
@@ -69,9 +70,9 @@ void setAtRisk(SalesGame& g, int p, int x, int y, bool m, SalesDisplay& display)
     display.drawMark(g, x, y, m);
     const int flag = m ? 1 : 0;
     // Down, right, up, left.
-    static constexpr Step kOrder[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    static constexpr Direction kOrder[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     if (flag == g.isHuman[p]) {
-        for (const Step d : kOrder)
+        for (const Direction d : kOrder)
             if (onBoard(x + d.dx, y + d.dy)) at(g, x + d.dx, y + d.dy).atRisk = flag;
     }
     at(g, x, y).atRisk = flag;
@@ -104,7 +105,7 @@ void resolveState(SalesGame& g, int p, int x, int y, Layer layer, SalesDisplay& 
 }
 
 void resolveAround(SalesGame& g, int p, int x, int y, Layer layer, SalesDisplay& display) {
-    for (const Step d : kUpRightDownLeft)
+    for (const Direction d : kUpRightDownLeft)
         if (onBoard(x + d.dx, y + d.dy)) resolveState(g, p, x + d.dx, y + d.dy, layer, display);
     resolveState(g, p, x, y, layer, display);
 }
@@ -123,6 +124,7 @@ Counts countStates(const SalesGame& g, Layer layer) {
 
 void makeMove(SalesGame& g, int p, int x, int y, SalesDisplay& display) {
     const int q = other(p);
+    g.lastMove = {p, Position{x, y}};
     SalesCell& c = at(g, x, y);
     if (c.code < kBlueOffice) {
         c.code = p + 2;
@@ -150,6 +152,8 @@ void makeMove(SalesGame& g, int p, int x, int y) {
     SalesDisplay none;
     makeMove(g, p, x, y, none);
 }
+
+void passTurn(SalesGame& g, int p) { g.lastMove = {p, std::nullopt}; }
 
 Outcome outcome(const SalesGame& g) {
     if (g.count[kBluePlayer] > g.count[kRedPlayer]) return Outcome::BlueWins;

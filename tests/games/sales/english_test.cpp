@@ -67,13 +67,13 @@ void peopleToAWinAndADraw() {
 // A person against a computer of level 6, either way round, to the end.
 void personAgainstComputer(int setup) {
     Session s;
-    s.onStep = [&s](const Canvas&, const SalesGame&, const StepReport& r) {
-        if (r.step == GameStep::Move && r.player == 1 && r.x >= 0) s.snapshot("computer_turn_" + language());
+    s.onStep = [&s](Step step, const SalesGame& g) {
+        if (step == Step::Move && g.lastMove.player == 1 && g.lastMove.state) s.snapshot("computer_turn_" + language());
     };
     s.start(setup, {6}, 9, true).tryStates(9);
     s.run(7);
     ASSERT_FALSE(s.seen.empty());
-    EXPECT_EQ(s.seen.back().report.step, GameStep::End);
+    EXPECT_EQ(s.seen.back().step, Step::End);
 }
 
 TEST(SalesEnglish, EveryScreenFits) {
@@ -120,9 +120,9 @@ TEST(SalesEnglish, SameGameInBothLanguages) {
         english = play();
     }
     ASSERT_EQ(japanese.size(), english.size());
-    ASSERT_EQ(japanese.back().report.step, GameStep::End);
+    ASSERT_EQ(japanese.back().step, Step::End);
     for (std::size_t i = 0; i < japanese.size(); ++i) {
-        EXPECT_TRUE(japanese[i].report == english[i].report) << "step " << i;
+        EXPECT_TRUE(japanese[i].step == english[i].step) << "step " << i;
         EXPECT_TRUE(japanese[i].game == english[i].game) << "step " << i;
     }
 }

@@ -113,12 +113,12 @@ TEST(SalesPlay, TitleRulesAndOptionScreens) {
     s.run();
     ASSERT_FALSE(s.seen.empty());
     const SalesGame& g = s.seen.front().game;
-    EXPECT_EQ(s.seen.front().report.step, GameStep::Start);
+    EXPECT_EQ(s.seen.front().step, Step::Start);
     EXPECT_EQ(g.isHuman, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(g.handicap, (std::array<int, 3>{0, 1, 8}));
     EXPECT_EQ(g.lastRound, 9);
     EXPECT_EQ(g.showPower, 1);
-    EXPECT_EQ(s.seen.back().report.step, GameStep::End) << "two computers play to the end with no click";
+    EXPECT_EQ(s.seen.back().step, Step::End) << "two computers play to the end with no click";
     EXPECT_EQ(s.moves().size(), 18u);
 }
 
@@ -230,7 +230,7 @@ TEST(SalesPlay, PeopleGameThenReplayToADraw) {
     s.expect([&s](const Canvas& cv) {
         s.snapshot("end_blue");
         const SalesGame& g = s.seen.back().game;
-        ASSERT_EQ(s.seen.back().report.step, GameStep::End);
+        ASSERT_EQ(s.seen.back().step, Step::End);
         EXPECT_GT(g.count[kBluePlayer], g.count[kRedPlayer]);
         expectText(cv, 55, 8, "ＢＬＵＥ  ＷＩＮ", kTextCyan);
         expectText(cv, 55, 10, "Level 9", kTextYellow);
@@ -269,16 +269,16 @@ TEST(SalesPlay, PeopleGameThenReplayToADraw) {
     s.click(testing::kMenuSales).click(testing::kGameStart).options(3, {}, 5, true);
     s.run();
     int starts = 0;
-    for (const auto& seen : s.seen) starts += seen.report.step == GameStep::Start;
+    for (const auto& seen : s.seen) starts += seen.step == Step::Start;
     EXPECT_EQ(starts, 3);
-    EXPECT_EQ(s.seen.back().report.step, GameStep::Start);
+    EXPECT_EQ(s.seen.back().step, Step::Start);
     EXPECT_EQ(s.seen.back().game.board, SalesBoard{}) << "a new entry starts from an empty map";
     EXPECT_EQ(s.seen.back().game.round, 0);
     // Ten moves a game, BLUE first in every round.
     const auto moves = s.moves();
     ASSERT_EQ(moves.size(), 20u);
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        EXPECT_EQ(moves[i].report.player, static_cast<int>(i % 2) + 1);
+        EXPECT_EQ(moves[i].game.lastMove.player, static_cast<int>(i % 2) + 1);
         EXPECT_EQ(moves[i].game.round, static_cast<int>(i % 10) / 2 + 1);
     }
 }
@@ -291,9 +291,10 @@ TEST(SalesPlay, PersonAgainstComputer) {
         Session s;
         const int computer = setup == 1 ? kRedPlayer : kBluePlayer;
         int computerMoves = 0;
-        s.onStep = [&](const Canvas& cv, const SalesGame& g, const StepReport& r) {
-            if (r.step != GameStep::Move || r.player != computer) return;
+        s.onStep = [&](Step step, const SalesGame& g) {
+            if (step != Step::Move || g.lastMove.player != computer) return;
             ++computerMoves;
+            const Canvas& cv = s.canvas();
             expectText(cv, 52, 8, "■", computer);
             expectText(cv, 56, 8, "Thinking  ", kTextWhite);
             expectText(cv, 55, 10, "Level 6 ", kTextYellow);
@@ -303,7 +304,7 @@ TEST(SalesPlay, PersonAgainstComputer) {
         s.start(setup, {6}, 9, true).tryStates(9);  // the first legal state of a fixed list each turn
         s.run(7);
         EXPECT_EQ(computerMoves, 9);
-        ASSERT_EQ(s.seen.back().report.step, GameStep::End);
+        ASSERT_EQ(s.seen.back().step, Step::End);
         const SalesGame& g = s.seen.back().game;
         EXPECT_EQ(g.handicap[computer], 3);
         const Outcome o = outcome(g);

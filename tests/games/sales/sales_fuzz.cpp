@@ -36,9 +36,9 @@ void play(tessaro::fuzz::Context& ctx) {
                 if (isLegal(*last, mover, x, y)) clicks.push_back({64 * x + 40, 72 * y + 36});
         return clicks;
     };
-    tessaro::playExclusiveSales([&](const SalesGame& g, const StepReport& r) {
-        switch (r.step) {
-        case GameStep::Start:
+    tessaro::playExclusiveSales([&](Step step, const SalesGame& g) {
+        switch (step) {
+        case Step::Start:
             ctx.check(g.board == SalesBoard{} && g.round == 0, "a game that does not start from an empty map");
             ctx.check(g.lastRound % 4 == 1 && g.lastRound >= 5 && g.lastRound <= 37, "rounds " + std::to_string(g.lastRound));
             for (int p : {kBluePlayer, kRedPlayer})
@@ -48,25 +48,26 @@ void play(tessaro::fuzz::Context& ctx) {
             mover = kBluePlayer;
             moves = 0;
             break;
-        case GameStep::Move: {
-            ctx.check(last.has_value() && r.player == mover, "a move out of turn");
+        case Step::Move: {
+            const LastMove& move = g.lastMove;
+            ctx.check(last.has_value() && move.player == mover, "a move out of turn");
             if (!last) break;
             ctx.check(g.round >= 1 && g.round <= g.lastRound, "a move outside the rounds");
-            if (r.x >= 0) {
-                ctx.check(isLegal(*last, r.player, r.x, r.y), "a move in a state that was not legal");
+            if (move.state) {
+                ctx.check(isLegal(*last, move.player, move.state->x, move.state->y), "a move in a state that was not legal");
             } else {
-                ctx.check(!hasLegalMove(*last, r.player), "a turn skipped with a legal state left");
+                ctx.check(!hasLegalMove(*last, move.player), "a turn skipped with a legal state left");
             }
             const std::string broken = tessaro::sales::testing::brokenInvariant(g);
             ctx.check(broken.empty(), broken);
             const Counts n = countStates(g, Layer::Real);
-            ctx.check(r.x < 0 || (n.blue == g.count[kBluePlayer] && n.red == g.count[kRedPlayer]), "counts off the board");
+            ctx.check(!move.state || (n.blue == g.count[kBluePlayer] && n.red == g.count[kRedPlayer]), "counts off the board");
             last = g;
             mover = other(mover);
             ++moves;
             break;
         }
-        case GameStep::End:
+        case Step::End:
             ctx.check(moves == 2 * g.lastRound, "a game of " + std::to_string(moves) + " moves in " +
                                                     std::to_string(g.lastRound) + " rounds");
             last.reset();

@@ -28,8 +28,8 @@ constexpr Point kPowerYes{450, 175}, kPowerNo{450, 255};
 constexpr Point kReplayYes{520, 296}, kReplayNo{520, 356};
 
 struct Seen {
+    Step step;
     SalesGame game;
-    StepReport report;
 };
 
 class Session {
@@ -69,7 +69,7 @@ public:
     // The title screen with Exclusive Sales in its slot, until the clicks run out.
     void run(std::uint64_t seed = 12345) {
         Menu menu{};
-        menu[5].play = [] { playExclusiveSales([](const SalesGame& g, const StepReport& r) { current->observe(g, r); }); };
+        menu[5].play = [] { playExclusiveSales([](Step step, const SalesGame& g) { current->observe(step, g); }); };
         current = this;
         screen_.random.seed(seed);
         try {
@@ -80,14 +80,14 @@ public:
         EXPECT_EQ(script_.left(), 0u) << "scripted steps were never reached";
     }
 
-    void observe(const SalesGame& g, const StepReport& r) {
-        seen.push_back({g, r});
-        if (onStep) onStep(screen_.canvas, g, r);
+    void observe(Step step, const SalesGame& g) {
+        seen.push_back({step, g});
+        if (onStep) onStep(step, g);
     }
     std::vector<Seen> moves() const {
         std::vector<Seen> out;
         for (const Seen& s : seen)
-            if (s.report.step == GameStep::Move) out.push_back(s);
+            if (s.step == Step::Move) out.push_back(s);
         return out;
     }
 
@@ -106,7 +106,7 @@ public:
 
     HeadlessBackend backend;
     std::vector<Seen> seen;
-    std::function<void(const Canvas&, const SalesGame&, const StepReport&)> onStep;
+    std::function<void(Step, const SalesGame&)> onStep;
     int waits = 0;
 
 private:
