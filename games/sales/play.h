@@ -3,6 +3,8 @@
 // (who plays first, the computer's strength, the number of rounds, whether powers are
 // shown), the map with its side panel, people's and the computer's turns, the end screen
 // and the replay question.
+#include <optional>
+
 #include "games/sales/rules.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -20,6 +22,27 @@ enum class Step {
 };
 
 using Observer = GameObserver<Step, SalesGame>;
+
+// What a click means on each screen, without drawing or waiting; nullopt for a click the
+// screen ignores.
+enum class TitleChoice { Start, Rules };
+std::optional<TitleChoice> titleHit(Click c);
+std::optional<PlayerSetup> setupHit(Click c);
+// The handicap of the strength box hit: 0 for the box labelled 9, 8 for the one labelled 1.
+std::optional<int> strengthHit(Click c);
+// The rounds to play of the box hit: 5, 9, ..., 37.
+std::optional<int> roundsHit(Click c);
+// Whether the powers are to be shown.
+std::optional<bool> powerHit(Click c);
+// A state on the map on p's turn, and whether p may play there; a closed one only has the
+// prompt drawn again.
+struct MapClick {
+    Position state;
+    bool legal = false;
+    bool operator==(const MapClick&) const = default;
+};
+std::optional<MapClick> mapHit(const SalesGame& g, int p, Click c);
+std::optional<Replay> replayHit(Click c);
 
 }  // namespace sales
 
