@@ -1,5 +1,6 @@
 #include "games/sales/computer.h"
 
+#include <cassert>
 #include <vector>
 
 #include "screen/numbers.h"
@@ -13,6 +14,9 @@ constexpr int kMaxRejections = 200;
 
 Position positionOf(int n) { return {n % kSize, n / kSize}; }
 int indexOf(int x, int y) { return x + kSize * y; }
+
+// The handicaps the strength screen gives: 0 (strongest) to 8.
+[[maybe_unused]] bool validStrength(const SalesGame& g, int p) { return g.handicap[p] >= 0 && g.handicap[p] <= 8; }
 
 bool redLastMove(const SalesGame& g, int p) { return p == kRedPlayer && g.round == g.lastRound; }
 
@@ -138,6 +142,7 @@ std::optional<Position> bestScored(SalesGame& g, int p, const Scores& scores) {
 }  // namespace
 
 void trialMove(SalesGame& g, int p, int x, int y) {
+    assert(isPlayer(p) && onBoard(x, y) && isLegal(g, p, x, y));
     for (auto& column : g.board)
         for (SalesCell& c : column) {
             c.simCode = c.code;
@@ -154,6 +159,7 @@ void trialMove(SalesGame& g, int p, int x, int y) {
 }
 
 Scores scoreStates(SalesGame& g, int p, Random& rng) {
+    assert(isPlayer(p) && validStrength(g, p));
     Scores scores;
     for (int x = 0; x < kSize; ++x)
         for (int y = 0; y < kSize; ++y) scores[indexOf(x, y)] = scoreState(g, p, x, y, rng);
@@ -168,6 +174,7 @@ bool passesSafety(const SalesGame& g, int p, Position pick) {
 }
 
 std::optional<Position> chooseSalesMove(SalesGame& g, int p, Random& rng) {
+    assert(isPlayer(p) && validStrength(g, p));
     const Scores scores = scoreStates(g, p, rng);
     const int h = g.handicap[p], R = g.round, M = g.lastRound;
     int w = 1, repicks = 0, rejections = 0;

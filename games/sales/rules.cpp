@@ -1,5 +1,7 @@
 #include "games/sales/rules.h"
 
+#include <cassert>
+
 namespace tessaro::sales {
 
 namespace {
@@ -56,6 +58,7 @@ Support support(const SalesGame& g, int p, int x, int y, int ownStart) {
 }
 
 void computePowers(SalesGame& g, int x, int y, Layer layer) {
+    assert(onBoard(x, y));
     g.power = {0, 0, 0};
     auto add = [&](const SalesCell& c) {
         g.power[kBluePlayer] += officeSize(c, kBluePlayer, layer);
@@ -67,6 +70,7 @@ void computePowers(SalesGame& g, int x, int y, Layer layer) {
 }
 
 void setAtRisk(SalesGame& g, int p, int x, int y, bool m, SalesDisplay& display) {
+    assert(isPlayer(p) && onBoard(x, y));
     display.drawMark(g, x, y, m);
     const int flag = m ? 1 : 0;
     // Down, right, up, left.
@@ -79,6 +83,7 @@ void setAtRisk(SalesGame& g, int p, int x, int y, bool m, SalesDisplay& display)
 }
 
 void resolveState(SalesGame& g, int p, int x, int y, Layer layer, SalesDisplay& display) {
+    assert(isPlayer(p) && onBoard(x, y));
     const int q = other(p);
     computePowers(g, x, y, layer);
     const int own = g.power[p], theirs = g.power[q];
@@ -105,6 +110,7 @@ void resolveState(SalesGame& g, int p, int x, int y, Layer layer, SalesDisplay& 
 }
 
 void resolveAround(SalesGame& g, int p, int x, int y, Layer layer, SalesDisplay& display) {
+    assert(isPlayer(p) && onBoard(x, y));
     for (const Direction d : kUpRightDownLeft)
         if (onBoard(x + d.dx, y + d.dy)) resolveState(g, p, x + d.dx, y + d.dy, layer, display);
     resolveState(g, p, x, y, layer, display);
@@ -123,6 +129,7 @@ Counts countStates(const SalesGame& g, Layer layer) {
 }
 
 void makeMove(SalesGame& g, int p, int x, int y, SalesDisplay& display) {
+    assert(isPlayer(p) && onBoard(x, y) && isLegal(g, p, x, y));
     const int q = other(p);
     g.lastMove = {p, Position{x, y}};
     SalesCell& c = at(g, x, y);
@@ -153,7 +160,10 @@ void makeMove(SalesGame& g, int p, int x, int y) {
     makeMove(g, p, x, y, none);
 }
 
-void passTurn(SalesGame& g, int p) { g.lastMove = {p, std::nullopt}; }
+void passTurn(SalesGame& g, int p) {
+    assert(isPlayer(p) && !hasLegalMove(g, p));
+    g.lastMove = {p, std::nullopt};
+}
 
 Outcome outcome(const SalesGame& g) {
     if (g.count[kBluePlayer] > g.count[kRedPlayer]) return Outcome::BlueWins;

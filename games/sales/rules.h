@@ -5,7 +5,6 @@
 // loss may bankrupt more offices in turn. Pure functions on plain records; the screen
 // follows through display hooks, which are called for the real board only.
 #include <array>
-#include <cassert>
 #include <optional>
 
 namespace tessaro::sales {
