@@ -11,12 +11,21 @@ namespace {
 
 // After this many rejected picks in one turn the best-scored state is played as it is.
 constexpr int kMaxRejections = 200;
+// Where the selection's best starts: a state is listed only with a noisy score at least as
+// high, so a computer far behind may list none.
+constexpr int kSelectionFloor = -40;
 
 Position positionOf(int n) { return {n % kSize, n / kSize}; }
 int indexOf(int x, int y) { return x + kSize * y; }
 
 // The handicaps the strength screen gives: 0 (strongest) to 8.
 [[maybe_unused]] bool validStrength(const SalesGame& g, int p) { return g.handicap[p] >= 0 && g.handicap[p] <= 8; }
+
+// The states p would hold after the trial move, less those the other would.
+int trialLead(const SalesGame& g, int p) {
+    const Counts n = countStates(g, Layer::Scratch);
+    return p == kBluePlayer ? n.blue - n.red : n.red - n.blue;
+}
 
 bool redLastMove(const SalesGame& g, int p) { return p == kRedPlayer && g.round == g.lastRound; }
 
@@ -65,8 +74,7 @@ std::optional<int> scoreState(SalesGame& g, int p, int x, int y, Random& rng) {
     if (!redLast && !scoreNeighbourhood(g, p, x, y, rng)) return std::nullopt;
 
     const int h = g.handicap[p], R = g.round, M = g.lastRound;
-    const Counts n = countStates(g, Layer::Scratch);
-    int score = p == kBluePlayer ? n.blue - n.red : n.red - n.blue;
+    int score = trialLead(g, p);
     if (!redLast && c.rescueBonus > 0)
         score += static_cast<int>(intPart(((5 + intPart((M - R) / 2.0)) * c.rescueBonus - h) / 2.0));
     score += static_cast<int>(intPart(rng.fraction() * h));
@@ -127,8 +135,7 @@ std::optional<Position> bestScored(SalesGame& g, int p, const Scores& scores) {
             const int rank = fallbackRank(g, p, x, y);
             if (best && rank > bestRank) continue;
             trialMove(g, p, x, y);
-            const Counts n = countStates(g, Layer::Scratch);
-            const int v = p == kBluePlayer ? n.blue - n.red : n.red - n.blue;
+            const int v = trialLead(g, p);
             if (!best || rank < bestRank || v > bestValue) {
                 best = indexOf(x, y);
                 bestValue = v;
@@ -180,7 +187,7 @@ std::optional<Position> chooseSalesMove(SalesGame& g, int p, Random& rng) {
     int w = 1, repicks = 0, rejections = 0;
     for (;;) {
         // A fresh list with the spread w.
-        int best = -40;
+        int best = kSelectionFloor;
         std::vector<int> list;
         for (int n = 0; n < kSize * kSize; ++n) {
             if (!scores[n]) continue;

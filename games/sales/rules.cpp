@@ -73,10 +73,9 @@ void setAtRisk(SalesGame& g, int p, int x, int y, bool m, SalesDisplay& display)
     assert(isPlayer(p) && onBoard(x, y));
     display.drawMark(g, x, y, m);
     const int flag = m ? 1 : 0;
-    // Down, right, up, left.
-    static constexpr Direction kOrder[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    static constexpr Direction kDownRightUpLeft[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     if (flag == g.isHuman[p]) {
-        for (const Direction d : kOrder)
+        for (const Direction d : kDownRightUpLeft)
             if (onBoard(x + d.dx, y + d.dy)) at(g, x + d.dx, y + d.dy).atRisk = flag;
     }
     at(g, x, y).atRisk = flag;
