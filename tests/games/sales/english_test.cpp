@@ -10,13 +10,8 @@
 namespace tessaro::sales {
 namespace {
 
-using testing::moves;
-using testing::options;
-using testing::Session;
-using testing::snapshot;
-using testing::start;
-using testing::stateAt;
-using testing::tryStates;
+// The session, its scripts and the points to click.
+using namespace testing;
 using tessaro::testing::EnglishTexts;
 using tessaro::testing::expectEnglishFits;
 

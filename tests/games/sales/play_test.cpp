@@ -12,13 +12,8 @@ namespace {
 
 using tessaro::testing::anyPixel;
 
-using testing::moves;
-using testing::options;
-using testing::Session;
-using testing::snapshot;
-using testing::start;
-using testing::stateAt;
-using testing::tryStates;
+// The session, its scripts and the points to click.
+using namespace testing;
 
 void expectText(const Canvas& cv, int col, int row, const std::string& text, int colour) {
     const std::string got = textAt(cv, col, row, static_cast<int>(decodeUtf8(text).size()) * 2);
