@@ -5,6 +5,7 @@
 #include "games/sales/computer.h"
 #include "games/sales/play.h"
 #include "screen/headless.h"
+#include "tests/games/sales/points.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ SalesGame fresh(int round, int lastRound) {
     g.typeB = {0, 2, 2};
     return g;
 }
+
+Event press(Point p) { return Event::press(p.x, p.y); }
 
 // A crowded map from a game between full-strength computers, stopped after `moves` moves.
 SalesGame computerPosition(int moves, int lastRound) {
@@ -88,9 +91,9 @@ void BM_ComputerGameHeadless(benchmark::State& state) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
         hs.screen().random.seed(seed++);
-        hs.backend.script({Event::press(320, 185), Event::press(220, 303), Event::press(500, 99),
-                           Event::press(500, 243), Event::press(227, 387), Event::press(450, 175),
-                           Event::press(520, 356)});
+        hs.backend.script({press(testing::kGameStart), press(testing::setupAt(4)), press(testing::strengthAt(9)),
+                           press(testing::strengthAt(5)), press(testing::roundsAt(37)), press(testing::kPowerYes),
+                           press(testing::kReplayNo)});
         hs.run([] { playExclusiveSales(); });
     }
 }

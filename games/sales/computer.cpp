@@ -1,5 +1,6 @@
 #include "games/sales/computer.h"
 
+#include <cassert>
 #include <vector>
 
 #include "screen/numbers.h"
@@ -10,9 +11,21 @@ namespace {
 
 // After this many rejected picks in one turn the best-scored state is played as it is.
 constexpr int kMaxRejections = 200;
+// Where the selection's best starts: a state is listed only with a noisy score at least as
+// high, so a computer far behind may list none.
+constexpr int kSelectionFloor = -40;
 
 Position positionOf(int n) { return {n % kSize, n / kSize}; }
 int indexOf(int x, int y) { return x + kSize * y; }
+
+// The handicaps the strength screen gives: 0 (strongest) to 8.
+[[maybe_unused]] bool validStrength(const SalesGame& g, int p) { return g.handicap[p] >= 0 && g.handicap[p] <= 8; }
+
+// The states p would hold after the trial move, less those the other would.
+int trialLead(const SalesGame& g, int p) {
+    const Counts n = countStates(g, Layer::Scratch);
+    return p == kBluePlayer ? n.blue - n.red : n.red - n.blue;
+}
 
 bool redLastMove(const SalesGame& g, int p) { return p == kRedPlayer && g.round == g.lastRound; }
 
@@ -38,7 +51,7 @@ bool scoreNeighbourhood(SalesGame& g, int p, int cx, int cy, Random& rng) {
         }
     };
     visit(cx, cy, false);
-    for (const Step d : kUpRightDownLeft)
+    for (const Direction d : kUpRightDownLeft)
         if (onBoard(cx + d.dx, cy + d.dy)) visit(cx + d.dx, cy + d.dy, true);
     if (ownN == 0 && emptyN == 1) return !(rng.fraction() * 10 > h + 2);
     if (ownN == 0 && emptyN == 0) return !(rng.fraction() * 20 > g.lastRound - g.round);
@@ -61,8 +74,7 @@ std::optional<int> scoreState(SalesGame& g, int p, int x, int y, Random& rng) {
     if (!redLast && !scoreNeighbourhood(g, p, x, y, rng)) return std::nullopt;
 
     const int h = g.handicap[p], R = g.round, M = g.lastRound;
-    const Counts n = countStates(g, Layer::Scratch);
-    int score = p == kBluePlayer ? n.blue - n.red : n.red - n.blue;
+    int score = trialLead(g, p);
     if (!redLast && c.rescueBonus > 0)
         score += static_cast<int>(intPart(((5 + intPart((M - R) / 2.0)) * c.rescueBonus - h) / 2.0));
     score += static_cast<int>(intPart(rng.fraction() * h));
@@ -83,7 +95,7 @@ std::optional<int> scoreState(SalesGame& g, int p, int x, int y, Random& rng) {
 // of p two steps away, behind one of q's states, with a comfortable lead too.
 bool farOfficesSafe(const SalesGame& g, int p, Position pick) {
     const int q = other(p);
-    for (const Step d : kUpRightDownLeft) {
+    for (const Direction d : kUpRightDownLeft) {
         const int fx = pick.x + 2 * d.dx, fy = pick.y + 2 * d.dy;
         if (!onBoard(fx, fy)) continue;
         const SalesCell& near = g.board[pick.x + d.dx][pick.y + d.dy];
@@ -123,8 +135,7 @@ std::optional<Position> bestScored(SalesGame& g, int p, const Scores& scores) {
             const int rank = fallbackRank(g, p, x, y);
             if (best && rank > bestRank) continue;
             trialMove(g, p, x, y);
-            const Counts n = countStates(g, Layer::Scratch);
-            const int v = p == kBluePlayer ? n.blue - n.red : n.red - n.blue;
+            const int v = trialLead(g, p);
             if (!best || rank < bestRank || v > bestValue) {
                 best = indexOf(x, y);
                 bestValue = v;
@@ -138,6 +149,7 @@ std::optional<Position> bestScored(SalesGame& g, int p, const Scores& scores) {
 }  // namespace
 
 void trialMove(SalesGame& g, int p, int x, int y) {
+    assert(isPlayer(p) && onBoard(x, y) && isLegal(g, p, x, y));
     for (auto& column : g.board)
         for (SalesCell& c : column) {
             c.simCode = c.code;
@@ -154,6 +166,7 @@ void trialMove(SalesGame& g, int p, int x, int y) {
 }
 
 Scores scoreStates(SalesGame& g, int p, Random& rng) {
+    assert(isPlayer(p) && validStrength(g, p));
     Scores scores;
     for (int x = 0; x < kSize; ++x)
         for (int y = 0; y < kSize; ++y) scores[indexOf(x, y)] = scoreState(g, p, x, y, rng);
@@ -168,12 +181,13 @@ bool passesSafety(const SalesGame& g, int p, Position pick) {
 }
 
 std::optional<Position> chooseSalesMove(SalesGame& g, int p, Random& rng) {
+    assert(isPlayer(p) && validStrength(g, p));
     const Scores scores = scoreStates(g, p, rng);
     const int h = g.handicap[p], R = g.round, M = g.lastRound;
     int w = 1, repicks = 0, rejections = 0;
     for (;;) {
         // A fresh list with the spread w.
-        int best = -40;
+        int best = kSelectionFloor;
         std::vector<int> list;
         for (int n = 0; n < kSize * kSize; ++n) {
             if (!scores[n]) continue;

@@ -11,11 +11,6 @@
 
 namespace tessaro::sales {
 
-struct Position {
-    int x = 0, y = 0;
-    bool operator==(const Position&) const = default;
-};
-
 // The scored candidates of one turn, indexed by n = x + 6y; nullopt when excluded.
 using Scores = std::array<std::optional<int>, kSize * kSize>;
 

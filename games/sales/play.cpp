@@ -9,11 +9,9 @@
 #include "shell/help.h"
 #include "shell/shell.h"
 
-namespace tessaro {
+namespace tessaro::sales {
 
 namespace {
-
-using namespace sales;
 
 // ---- Texts and layout -------------------------------------------------------------------
 
@@ -75,6 +73,9 @@ constexpr NameRow kRuleLines[] = {
 
 constexpr LabelledBox kStartBox{{200, 160, 440, 210}, {240, 167}, N_("GAME START"), 2, 2};
 constexpr LabelledBox kRulesBox{{200, 260, 440, 310}, {240, 267}, N_("ルール説明"), 2, 2};
+// The title takes clicks over both boxes and the gap between them, which is split at y 235.
+constexpr Rect kTitleBand{kStartBox.box.x1, kStartBox.box.y1, kRulesBox.box.x2, kRulesBox.box.y2};
+constexpr int kTitleSplitY = 235;
 
 constexpr LabelledBox kSetupBoxes[] = {
     {{60, 132, 380, 174}, {104, 144}, N_("先手　人間  　　 後手　ＣＯＭ")},
@@ -85,6 +86,9 @@ constexpr LabelledBox kSetupBoxes[] = {
 
 constexpr LabelledBox kPowerYes{{390, 150, 510, 200}, {402, 156}, N_("ＹＥＳ"), 2, 2};
 constexpr LabelledBox kPowerNo{{390, 230, 510, 280}, {418, 236}, N_("ＮＯ"), 2, 2};
+// Like the title, the question takes clicks over both boxes and the gap, split at y 215.
+constexpr Rect kPowerBand{kPowerYes.box.x1, kPowerYes.box.y1, kPowerNo.box.x2, kPowerNo.box.y2};
+constexpr int kPowerSplitY = 215;
 
 constexpr LabelledBox kReplayYes{{470, 276, 574, 316}, {498, 287}, N_("ＹＥＳ")};
 constexpr LabelledBox kReplayNo{{470, 336, 574, 376}, {506, 347}, N_("ＮＯ")};
@@ -93,11 +97,81 @@ constexpr LabelledBox kReplayNo{{470, 336, 574, 376}, {506, 347}, N_("ＮＯ")};
 Rect strengthBox(int i) { return {452, 49 + 36 * i, 552, 77 + 36 * i}; }
 Rect roundsBox(int i) { return {180, 49 + 36 * i, 275, 77 + 36 * i}; }
 
-// The box of a column whose bounds, borders included, hold the click: 1-9, or 0.
-int columnHit(Rect (*box)(int), int x, int y) {
+// The box of a column whose bounds, borders included, hold the click: 1-9, or nullopt.
+std::optional<int> columnHit(Rect (*box)(int), Click c) {
     for (int i = 1; i <= 9; ++i)
-        if (box(i).contains(x, y)) return i;
-    return 0;
+        if (box(i).contains(c.x, c.y)) return i;
+    return std::nullopt;
+}
+
+// The map. State (x, y) has its origin at pixel (64x, 72y); the grid's lines run at
+// x = 64i + 8 and y = 72i - 1, from (8, 1) to (392, 431).
+constexpr int kStateWidth = 64, kStateHeight = 72;
+constexpr int kGridLeft = 8, kGridTop = 1, kGridRight = 392, kGridBottom = 431;
+// Clicks count inside the grid's left, top and right lines, and on its bottom line, the
+// canvas's last row.
+constexpr Rect kMapBand{kGridLeft + 1, kGridTop + 1, kGridRight - 1, kGridBottom};
+
+Point stateOrigin(int x, int y) { return {kStateWidth * x, kStateHeight * y}; }
+Rect offset(const Rect& r, Point o) { return {r.x1 + o.x, r.y1 + o.y, r.x2 + o.x, r.y2 + o.y}; }
+
+// From a state's origin: the area of its picture, cleared on every redraw, between its
+// grid lines and above its name.
+constexpr Rect kStateArea{10, 2, 70, 54};
+// An office of size 1, 2 or 3, a filled box about the centre; size 3 leaves the area's
+// outermost columns black.
+constexpr Rect kOfficeBoxes[] = {{31, 20, 49, 36}, {21, 11, 59, 45}, {11, 2, 69, 54}};
+// The centre of a monopoly's ring and of the at-risk mark, a ring around it.
+constexpr Point kStateCentre{40, 28};
+constexpr int kMonopolyRadius = 3, kMarkRadius = 5;
+
+}  // namespace
+
+// ---- What a click means -------------------------------------------------------------------
+
+std::optional<TitleChoice> titleHit(Click c) {
+    if (!kTitleBand.contains(c.x, c.y)) return std::nullopt;
+    return c.y < kTitleSplitY ? TitleChoice::Start : TitleChoice::Rules;
+}
+
+std::optional<PlayerSetup> setupHit(Click c) {
+    if (const int box = optionHit(kSetupBoxes, c.x, c.y)) return static_cast<PlayerSetup>(box);
+    return std::nullopt;
+}
+
+std::optional<int> strengthHit(Click c) {
+    if (const auto box = columnHit(strengthBox, c)) return *box - 1;
+    return std::nullopt;
+}
+
+std::optional<int> roundsHit(Click c) {
+    if (const auto box = columnHit(roundsBox, c)) return 4 * *box + 1;
+    return std::nullopt;
+}
+
+std::optional<bool> powerHit(Click c) {
+    if (!kPowerBand.contains(c.x, c.y)) return std::nullopt;
+    return c.y < kPowerSplitY;
+}
+
+std::optional<MapClick> mapHit(const SalesGame& g, int p, Click c) {
+    if (!kMapBand.contains(c.x, c.y)) return std::nullopt;
+    const Position state{(c.x - kGridLeft) / kStateWidth, c.y / kStateHeight};
+    return MapClick{state, isLegal(g, p, state.x, state.y)};
+}
+
+std::optional<Replay> replayHit(Click c) {
+    if (kReplayYes.box.contains(c.x, c.y)) return Replay::Yes;
+    if (kReplayNo.box.contains(c.x, c.y)) return Replay::No;
+    return std::nullopt;
+}
+
+namespace {
+
+// Waits until a click means something to `hit`, and returns what it means.
+template <class T>
+T waitFor(std::optional<T> (*hit)(Click)) {
+    return *waitForHit([hit](int x, int y) { return hit({x, y}); });
 }
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -108,8 +182,22 @@ void printNumberAt(int col, int row, int colour, int n) {
     printText({n});
 }
 
+// The side panel, by text cells: the round and the rounds to play on row 0; each side's
+// square, "Comp."/"Man  " and count on row 2p + 1; the mover's square and its words on
+// row 8; a computer's or the winner's "Level" on row 10.
+constexpr Point kRoundAt{67, 0}, kLastRoundAt{71, 0};
+constexpr int kPlayerSquareCol = 54, kPlayerKindCol = 58, kCountCol = 68;
+constexpr Point kTurnSquareAt{52, 8}, kTurnWordsAt{56, 8};
+constexpr Point kResultAt{55, 8};  // the end screen's result, over the turn line
+constexpr Point kLevelAt{55, 10};
+int playerRow(int p) { return 2 * p + 1; }
+
+// A person's prompt, two lines of scaled text; kPromptArea holds both.
+constexpr Point kPromptLine1{440, 206}, kPromptLine2{440, 238};
+constexpr Rect kPromptArea{440, 200, 630, 260};
+
 // A player's strength on the panel, as the computer's turn and the winner show it.
-void printLevel(int level) { printAt(55, 10, kTextYellow, message(tr("Level{1}"), {level})); }
+void printLevel(int level) { printAt(kLevelAt.x, kLevelAt.y, kTextYellow, message(tr("Level{1}"), {level})); }
 
 // ---- The board ----------------------------------------------------------------------------
 
@@ -118,20 +206,17 @@ int stateColour(int code) { return code % 2 == 1 ? kCyan : kMagenta; }
 class BoardDisplay : public SalesDisplay {
 public:
     void redrawState(const SalesGame& g, int x, int y) override {
-        const int left = 64 * x, top = 72 * y;
-        fillBox(left + 10, top + 2, left + 70, top + 54, kBlack);
+        const Point o = stateOrigin(x, y);
+        fillBox(offset(kStateArea, o), kBlack);
         const SalesCell& c = g.board[x][y];
         if (c.code < kBlueOffice && c.level == 0) return;
         const int colour = stateColour(c.code);
-        switch (c.level) {
-        case 1: drawCircle(left + 40, top + 28, 3, colour); break;
-        case 2: fillBox(left + 31, top + 20, left + 49, top + 36, colour); break;
-        case 3: fillBox(left + 21, top + 11, left + 59, top + 45, colour); break;
-        default: fillBox(left + 11, top + 2, left + 69, top + 54, colour); break;
-        }
+        if (c.level == 1) drawCircle(o.x + kStateCentre.x, o.y + kStateCentre.y, kMonopolyRadius, colour);
+        else fillBox(offset(kOfficeBoxes[c.level - 2], o), colour);
     }
     void drawMark(const SalesGame& g, int x, int y, bool set) override {
-        drawCircle(64 * x + 40, 72 * y + 28, 5, set ? kYellow : stateColour(g.board[x][y].code));
+        const Point o = stateOrigin(x, y);
+        drawCircle(o.x + kStateCentre.x, o.y + kStateCentre.y, kMarkRadius, set ? kYellow : stateColour(g.board[x][y].code));
     }
     // A power of 0 blanks its place, so that a number left from before a bankruptcy does
     // not stay on the board.
@@ -140,8 +225,8 @@ public:
         showPower(8 * x + 6, 4 * y, kTextRed, g.power[kRedPlayer]);
     }
     void showCounts(const SalesGame& g) override {
-        printNumberAt(68, 3, kTextCyan, g.count[kBluePlayer]);
-        printNumberAt(68, 5, kTextMagenta, g.count[kRedPlayer]);
+        printNumberAt(kCountCol, playerRow(kBluePlayer), kTextCyan, g.count[kBluePlayer]);
+        printNumberAt(kCountCol, playerRow(kRedPlayer), kTextMagenta, g.count[kRedPlayer]);
     }
 
 private:
@@ -154,10 +239,10 @@ private:
 };
 
 void printPlayerLine(const SalesGame& g, int p) {
-    printAt(54, 2 * p + 1, p, "■");
+    printAt(kPlayerSquareCol, playerRow(p), p, "■");
     // TRANSLATORS: a side played by a person or by the computer, on the side panel; pad
     // the shorter to the longer's cells.
-    printAt(58, 2 * p + 1, kTextYellow, g.isHuman[p] == 1 ? tr("Man  ") : tr("Comp."));
+    printAt(kPlayerKindCol, playerRow(p), kTextYellow, g.isHuman[p] == 1 ? tr("Man  ") : tr("Comp."));
 }
 
 // Japanese prints each row of names as it stands; another language centres every name
@@ -182,15 +267,15 @@ void printStateNames() {
 }
 
 void drawBoardScreen(const SalesGame& g) {
-    drawLine(8, 1, 392, 1, kYellow);
-    drawLine(8, 1, 8, 431, kYellow);
-    for (int i = 1; i <= 6; ++i) {
-        drawLine(8, 72 * i - 1, 392, 72 * i - 1, kYellow);
-        drawLine(64 * i + 8, 1, 64 * i + 8, 431, kYellow);
+    drawLine(kGridLeft, kGridTop, kGridRight, kGridTop, kYellow);
+    drawLine(kGridLeft, kGridTop, kGridLeft, kGridBottom, kYellow);
+    for (int i = 1; i <= kSize; ++i) {
+        drawLine(kGridLeft, kStateHeight * i - 1, kGridRight, kStateHeight * i - 1, kYellow);
+        drawLine(kStateWidth * i + kGridLeft, kGridTop, kStateWidth * i + kGridLeft, kGridBottom, kYellow);
     }
     printStateNames();
     printAt(50, 0, kTextRed, tr("独占販売"));
-    moveCursor(71, 0);
+    moveCursor(kLastRoundAt.x, kLastRoundAt.y);
     setTextColour(kTextYellow);
     printText({"/", g.lastRound});
     printPlayerLine(g, kBluePlayer);
@@ -209,11 +294,7 @@ bool titleScreen() {
     drawLabelledBox(kStartBox);
     drawLabelledBox(kRulesBox);
     drawText(250, 360, tr("Click Left Button"), 1, 1, kYellow);
-    const int y = waitForHit([](int x, int y) -> std::optional<int> {
-        if (Rect{200, 160, 440, 310}.contains(x, y)) return y;
-        return std::nullopt;
-    }).value();
-    return y < 235;
+    return waitFor(titleHit) == TitleChoice::Start;
 }
 
 void rulesScreen() {
@@ -221,7 +302,7 @@ void rulesScreen() {
     for (const NameRow& line : kRuleLines) printAt(line.col, line.row, kTextYellow, tr(line.text));
     // TRANSLATORS: under the rules screen; a click anywhere goes back to the title.
     printAt(34, 23, kTextWhite, trc("back", "Click Left Button"));
-    drawCircle(200, 278, 5, kYellow);
+    drawCircle(200, 278, kMarkRadius, kYellow);
     fillBox(70, 328, 90, 348, kCyan);
     fillBox(210, 318, 250, 358, kCyan);
     fillBox(350, 308, 410, 368, kCyan);
@@ -238,7 +319,7 @@ PlayerSetup chooseSetup(SalesGame& g) {
     drawText(156, 90, tr("どれにしますか ?"), 1, 1, kWhite);
     drawLabelledBoxes(kSetupBoxes);
     drawText(156, 364, tr("Click Left Button"), 1, 1, kYellow);
-    const auto setup = static_cast<PlayerSetup>(waitForHit([](int x, int y) { return optionHit(kSetupBoxes, x, y); }));
+    const PlayerSetup setup = waitFor(setupHit);
     g.typeB[kBluePlayer] = drawStyle();
     g.typeB[kRedPlayer] = drawStyle();
     g.handicap = {};
@@ -255,7 +336,7 @@ void chooseStrength(SalesGame& g, int p) {
         drawClickBox(strengthBox(i));
         printNumberAt(61, 3 + 2 * i, kTextYellow, 10 - i);
     }
-    g.handicap[p] = waitForHit([](int x, int y) { return columnHit(strengthBox, x, y); }) - 1;
+    g.handicap[p] = waitFor(strengthHit);
 }
 
 void chooseRounds(SalesGame& g) {
@@ -267,19 +348,16 @@ void chooseRounds(SalesGame& g) {
         setTextColour(kTextYellow);
         printFormatted("##", {4 * i + 1});
     }
-    g.lastRound = 4 * waitForHit([](int x, int y) { return columnHit(roundsBox, x, y); }) + 1;
+    g.lastRound = waitFor(roundsHit);
 }
 
 void choosePowerShown(SalesGame& g) {
     printAt(42, 5, kTextWhite, tr("販売力を画面に表示しますか ?"));
     drawLabelledBox(kPowerYes);
     drawLabelledBox(kPowerNo);
-    const int y = waitForHit([](int x, int y) -> std::optional<int> {
-        if (Rect{390, 150, 510, 280}.contains(x, y)) return y;
-        return std::nullopt;
-    }).value();
+    const bool shown = waitFor(powerHit);
     clearScreen();
-    g.showPower = y < 215 ? 1 : 0;
+    g.showPower = shown ? 1 : 0;
 }
 
 void chooseOptions(SalesGame& g) {
@@ -295,28 +373,37 @@ void chooseOptions(SalesGame& g) {
 // ---- Turns ----------------------------------------------------------------------------------
 
 void printTurnLine(int p) {
-    printAt(52, 8, p, "■      ");
+    printAt(kTurnSquareAt.x, kTurnSquareAt.y, p, "■      ");
     // TRANSLATORS: after the mover's square "■"; twelve cells, covering "Thinking  ".
-    printAt(56, 8, kTextYellow, tr("の番です    "));
+    printAt(kTurnWordsAt.x, kTurnWordsAt.y, kTextYellow, tr("の番です    "));
+}
+
+// Blanks 20 cells of the "Level" line: from its first column at the end of the game, and
+// from one column further left for a person's prompt, which shows the same.
+void clearLevelLine(int fromCol) { printAt(fromCol, kLevelAt.y, kTextWhite, blanks(20)); }
+
+// A click on the map blanks the turn line and the "Level" line, both from column 51, the
+// whole panel right of the sides' squares.
+void clearTurnLines() {
+    printAt(51, kTurnSquareAt.y, kTextWhite, blanks(27));
+    printAt(51, kLevelAt.y, kTextWhite, blanks(27));
 }
 
 void drawClickPrompt() {
-    printAt(54, 10, kTextWhite, blanks(20));
+    clearLevelLine(kLevelAt.x - 1);
     // TRANSLATORS: two lines of the prompt on a person's turn: "where you want to play",
     // then "Click Left Button".
-    drawText(440, 206, trc("play", "打ちたいところで"), 1, 1, kYellow);
-    drawText(440, 238, trc("play", "Click Left Button"), 1, 1, kYellow);
+    drawText(kPromptLine1.x, kPromptLine1.y, trc("play", "打ちたいところで"), 1, 1, kYellow);
+    drawText(kPromptLine2.x, kPromptLine2.y, trc("play", "Click Left Button"), 1, 1, kYellow);
 }
 
 Position personTurn(const SalesGame& g, int p) {
     drawClickPrompt();
     for (;;) {
-        const Click c = waitForClick();
-        if (c.x < 9 || c.x > 391 || c.y < 2 || c.y > 431) continue;
-        const Position pos{static_cast<int>(intPart((c.x - 8) / 64.0)), static_cast<int>(intPart(c.y / 72.0))};
-        printAt(51, 8, kTextWhite, blanks(27));
-        printAt(51, 10, kTextWhite, blanks(27));
-        if (isLegal(g, p, pos.x, pos.y)) return pos;
+        const MapClick hit = *waitForHit([&g, p](int x, int y) { return mapHit(g, p, {x, y}); });
+        clearTurnLines();
+        if (hit.legal) return hit.state;
+        // A closed state: the panel asks again.
         printPlayerLine(g, p);
         printTurnLine(p);
         drawClickPrompt();
@@ -324,57 +411,54 @@ Position personTurn(const SalesGame& g, int p) {
 }
 
 std::optional<Position> computerTurn(SalesGame& g, int p) {
-    printAt(52, 8, p, "■");
-    printAt(56, 8, kTextWhite, tr("Thinking  "));
+    printAt(kTurnSquareAt.x, kTurnSquareAt.y, p, "■");
+    printAt(kTurnWordsAt.x, kTurnWordsAt.y, kTextWhite, tr("Thinking  "));
     printLevel(9 - g.handicap[p]);
     return chooseSalesMove(g, p, programRandom());
 }
 
 void playTurn(SalesGame& g, int p, BoardDisplay& display, const Observer& observer) {
-    printNumberAt(67, 0, kTextYellow, g.round);
+    printNumberAt(kRoundAt.x, kRoundAt.y, kTextYellow, g.round);
     printPlayerLine(g, p);
     printTurnLine(p);
     std::optional<Position> move;
     // A side with no legal state left cannot spend its point: the turn passes.
     if (hasLegalMove(g, p)) move = g.isHuman[p] == 1 ? personTurn(g, p) : computerTurn(g, p);
     if (move) makeMove(g, p, move->x, move->y, display);
-    if (observer) observer(g, {GameStep::Move, p, move ? move->x : -1, move ? move->y : -1});
+    else passTurn(g, p);
+    if (observer) observer(Step::Move, g);
 }
 
 // ---- The end --------------------------------------------------------------------------------
 
 Replay endScreen(const SalesGame& g) {
-    fillBox(440, 200, 630, 260, kBlack);
-    printAt(55, 10, kTextWhite, blanks(20));
+    fillBox(kPromptArea, kBlack);
+    clearLevelLine(kLevelAt.x);
     const Outcome o = outcome(g);
     int winner = 0;
     if (o == Outcome::BlueWins) {
         // TRANSLATORS: the three results take the same sixteen cells.
-        printAt(55, 8, kTextCyan, tr("ＢＬＵＥ  ＷＩＮ"));
+        printAt(kResultAt.x, kResultAt.y, kTextCyan, tr("ＢＬＵＥ  ＷＩＮ"));
         winner = kBluePlayer;
     } else if (o == Outcome::RedWins) {
-        printAt(55, 8, kTextMagenta, tr("ＲＥＤ  ＷＩＮ  "));
+        printAt(kResultAt.x, kResultAt.y, kTextMagenta, tr("ＲＥＤ  ＷＩＮ  "));
         winner = kRedPlayer;
     } else {
-        printAt(55, 8, kTextYellow, tr("ＥＶＥＮ        "));
+        printAt(kResultAt.x, kResultAt.y, kTextYellow, tr("ＥＶＥＮ        "));
     }
     if (winner != 0) printLevel(9 - g.handicap[winner]);
-    printAt(52, 8, winner, "■ ");
+    printAt(kTurnSquareAt.x, kTurnSquareAt.y, winner, "■ ");
     printAt(58, 13, kTextWhite, tr("ＲＥＰＬＡＹ ?"));
     drawLabelledBox(kReplayYes);
     drawLabelledBox(kReplayNo);
     drawText(460, 400, tr("Click Left Button"), 1, 1, kYellow);
-    return *waitForHit([](int x, int y) -> std::optional<Replay> {
-        if (Rect{469, 275, 575, 317}.strictlyContains(x, y)) return Replay::Yes;
-        if (Rect{469, 335, 575, 377}.strictlyContains(x, y)) return Replay::No;
-        return std::nullopt;
-    });
+    return waitFor(replayHit);
 }
 
 Replay playOneGame(SalesGame& g, const Observer& observer) {
     chooseOptions(g);
     drawBoardScreen(g);
-    if (observer) observer(g, {GameStep::Start});
+    if (observer) observer(Step::Start, g);
     BoardDisplay display;
     for (;;) {
         ++g.round;
@@ -382,13 +466,18 @@ Replay playOneGame(SalesGame& g, const Observer& observer) {
         playTurn(g, kBluePlayer, display, observer);
         playTurn(g, kRedPlayer, display, observer);
     }
-    if (observer) observer(g, {GameStep::End});
+    if (observer) observer(Step::End, g);
     return endScreen(g);
 }
 
 }  // namespace
 
+}  // namespace tessaro::sales
+
+namespace tessaro {
+
 void playExclusiveSales(const sales::Observer& observer) {
+    using namespace sales;
     clearScreen();
     SalesGame g;
     newGame(g);

@@ -3,30 +3,46 @@
 // (who plays first, the computer's strength, the number of rounds, whether powers are
 // shown), the map with its side panel, people's and the computer's turns, the end screen
 // and the replay question.
-#include <functional>
+#include <optional>
 
 #include "games/sales/rules.h"
 #include "shell/help.h"
+#include "shell/shell.h"
 
 namespace tessaro {
 
 namespace sales {
 
-// What the observer is told about.
-enum class GameStep {
+// What the observer is told about; the mover and the state of a move are the game's
+// lastMove.
+enum class Step {
     Start,  // the options are set and the board is drawn
     Move,   // a player moved (or, with no legal state, could not)
     End,    // the last round is over; the replay question follows
 };
 
-struct StepReport {
-    GameStep step = GameStep::Start;
-    int player = 0;        // the mover, for a move
-    int x = -1, y = -1;    // the state moved in; -1 when the mover had no legal state
-    bool operator==(const StepReport&) const = default;
-};
+using Observer = GameObserver<Step, SalesGame>;
 
-using Observer = std::function<void(const SalesGame&, const StepReport&)>;
+// What a click means on each screen, without drawing or waiting; nullopt for a click the
+// screen ignores.
+enum class TitleChoice { Start, Rules };
+std::optional<TitleChoice> titleHit(Click c);
+std::optional<PlayerSetup> setupHit(Click c);
+// The handicap of the strength box hit: 0 for the box labelled 9, 8 for the one labelled 1.
+std::optional<int> strengthHit(Click c);
+// The rounds to play of the box hit: 5, 9, ..., 37.
+std::optional<int> roundsHit(Click c);
+// Whether the powers are to be shown.
+std::optional<bool> powerHit(Click c);
+// A state on the map on p's turn, and whether p may play there; a closed one only has the
+// prompt drawn again.
+struct MapClick {
+    Position state;
+    bool legal = false;
+    bool operator==(const MapClick&) const = default;
+};
+std::optional<MapClick> mapHit(const SalesGame& g, int p, Click c);
+std::optional<Replay> replayHit(Click c);
 
 }  // namespace sales
 

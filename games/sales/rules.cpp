@@ -1,5 +1,7 @@
 #include "games/sales/rules.h"
 
+#include <cassert>
+
 namespace tessaro::sales {
 
 namespace {
@@ -27,6 +29,7 @@ void newGame(SalesGame& g) {
     for (auto& column : g.board)
         for (SalesCell& c : column) c = SalesCell{};
     g.round = 0;
+    g.lastMove = {};
     g.power = {};
     g.handicap = {};
 }
@@ -45,7 +48,7 @@ bool hasLegalMove(const SalesGame& g, int p) {
 
 Support support(const SalesGame& g, int p, int x, int y, int ownStart) {
     Support s{ownStart, 0};
-    for (const Step d : kUpRightDownLeft) {
+    for (const Direction d : kUpRightDownLeft) {
         const int nx = x + d.dx, ny = y + d.dy;
         if (!onBoard(nx, ny)) continue;
         s.own += officeSize(at(g, nx, ny), p, Layer::Real);
@@ -55,29 +58,31 @@ Support support(const SalesGame& g, int p, int x, int y, int ownStart) {
 }
 
 void computePowers(SalesGame& g, int x, int y, Layer layer) {
+    assert(onBoard(x, y));
     g.power = {0, 0, 0};
     auto add = [&](const SalesCell& c) {
         g.power[kBluePlayer] += officeSize(c, kBluePlayer, layer);
         g.power[kRedPlayer] += officeSize(c, kRedPlayer, layer);
     };
     add(at(g, x, y));
-    for (const Step d : kUpRightDownLeft)
+    for (const Direction d : kUpRightDownLeft)
         if (onBoard(x + d.dx, y + d.dy)) add(at(g, x + d.dx, y + d.dy));
 }
 
 void setAtRisk(SalesGame& g, int p, int x, int y, bool m, SalesDisplay& display) {
+    assert(isPlayer(p) && onBoard(x, y));
     display.drawMark(g, x, y, m);
     const int flag = m ? 1 : 0;
-    // Down, right, up, left.
-    static constexpr Step kOrder[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    static constexpr Direction kDownRightUpLeft[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     if (flag == g.isHuman[p]) {
-        for (const Step d : kOrder)
+        for (const Direction d : kDownRightUpLeft)
             if (onBoard(x + d.dx, y + d.dy)) at(g, x + d.dx, y + d.dy).atRisk = flag;
     }
     at(g, x, y).atRisk = flag;
 }
 
 void resolveState(SalesGame& g, int p, int x, int y, Layer layer, SalesDisplay& display) {
+    assert(isPlayer(p) && onBoard(x, y));
     const int q = other(p);
     computePowers(g, x, y, layer);
     const int own = g.power[p], theirs = g.power[q];
@@ -104,7 +109,8 @@ void resolveState(SalesGame& g, int p, int x, int y, Layer layer, SalesDisplay& 
 }
 
 void resolveAround(SalesGame& g, int p, int x, int y, Layer layer, SalesDisplay& display) {
-    for (const Step d : kUpRightDownLeft)
+    assert(isPlayer(p) && onBoard(x, y));
+    for (const Direction d : kUpRightDownLeft)
         if (onBoard(x + d.dx, y + d.dy)) resolveState(g, p, x + d.dx, y + d.dy, layer, display);
     resolveState(g, p, x, y, layer, display);
 }
@@ -122,7 +128,9 @@ Counts countStates(const SalesGame& g, Layer layer) {
 }
 
 void makeMove(SalesGame& g, int p, int x, int y, SalesDisplay& display) {
+    assert(isPlayer(p) && onBoard(x, y) && isLegal(g, p, x, y));
     const int q = other(p);
+    g.lastMove = {p, Position{x, y}};
     SalesCell& c = at(g, x, y);
     if (c.code < kBlueOffice) {
         c.code = p + 2;
@@ -149,6 +157,11 @@ void makeMove(SalesGame& g, int p, int x, int y, SalesDisplay& display) {
 void makeMove(SalesGame& g, int p, int x, int y) {
     SalesDisplay none;
     makeMove(g, p, x, y, none);
+}
+
+void passTurn(SalesGame& g, int p) {
+    assert(isPlayer(p) && !hasLegalMove(g, p));
+    g.lastMove = {p, std::nullopt};
 }
 
 Outcome outcome(const SalesGame& g) {

@@ -5,6 +5,7 @@
 // loss may bankrupt more offices in turn. Pure functions on plain records; the screen
 // follows through display hooks, which are called for the real board only.
 #include <array>
+#include <optional>
 
 namespace tessaro::sales {
 
@@ -29,6 +30,19 @@ struct SalesCell {
 // Indexed [x][y]: x the column from the left, y the row from the top.
 using SalesBoard = std::array<std::array<SalesCell, kSize>, kSize>;
 
+// A state on the map.
+struct Position {
+    int x = 0, y = 0;
+    bool operator==(const Position&) const = default;
+};
+
+// The latest turn: who moved and where; no state when the mover had no legal one.
+struct LastMove {
+    int player = 0;
+    std::optional<Position> state;
+    bool operator==(const LastMove&) const = default;
+};
+
 struct SalesGame {
     SalesBoard board{};
     int round = 0;
@@ -40,6 +54,7 @@ struct SalesGame {
     std::array<int, 3> typeA{}, typeB{};
     std::array<int, 3> power{};  // working pair of the state being resolved
     std::array<int, 3> count{};
+    LastMove lastMove;
     bool operator==(const SalesGame&) const = default;
 };
 
@@ -69,12 +84,13 @@ struct Counts {
 };
 
 // The four directions in the order the rules take them: up, right, down, left.
-struct Step {
+struct Direction {
     int dx, dy;
 };
-constexpr std::array<Step, 4> kUpRightDownLeft{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+constexpr std::array<Direction, 4> kUpRightDownLeft{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
 
 inline bool onBoard(int x, int y) { return x >= 0 && x < kSize && y >= 0 && y < kSize; }
+inline bool isPlayer(int p) { return p == kBluePlayer || p == kRedPlayer; }
 inline int other(int p) { return 3 - p; }
 inline int codeOf(const SalesCell& c, Layer layer) { return layer == Layer::Real ? c.code : c.simCode; }
 inline int levelOf(const SalesCell& c, Layer layer) { return layer == Layer::Real ? c.level : c.simLevel; }
@@ -83,7 +99,8 @@ inline int holderOf(int code) { return code == 0 ? 0 : code % 2 == 1 ? kBluePlay
 // The size of r's office in a cell, 0 when it holds none of r's.
 int officeSize(const SalesCell& c, int r, Layer layer);
 
-// Every cell cleared, round 0, both powers and both handicaps 0; the options stay.
+// Every cell cleared, round 0, no move yet, both powers and both handicaps 0; the options
+// stay.
 void newGame(SalesGame& g);
 
 // p may open an office anywhere but in the other's office, and enlarge its own up to size 3.
@@ -108,9 +125,12 @@ void setAtRisk(SalesGame& g, int p, int x, int y, bool m, SalesDisplay& display)
 
 Counts countStates(const SalesGame& g, Layer layer);
 
-// Plays a legal move of p on the real board and recounts into g.count.
+// Plays a legal move of p on the real board, records it as the last move and recounts
+// into g.count.
 void makeMove(SalesGame& g, int p, int x, int y, SalesDisplay& display);
 void makeMove(SalesGame& g, int p, int x, int y);
+// p has no legal state and cannot spend its point: records the turn as passed.
+void passTurn(SalesGame& g, int p);
 
 enum class Outcome { Draw, BlueWins, RedWins };
 Outcome outcome(const SalesGame& g);

@@ -10,8 +10,8 @@
 namespace tessaro::sales {
 namespace {
 
-using testing::Session;
-using testing::stateAt;
+// The session, its scripts and the points to click.
+using namespace testing;
 using tessaro::testing::EnglishTexts;
 using tessaro::testing::expectEnglishFits;
 
@@ -23,7 +23,7 @@ std::string language() { return currentLanguage() == Language::English ? "en" : 
 void optionScreensAndComputers() {
     Session s;
     const auto snapshot = [&s](const char* name) {
-        s.expect([&s, name](const Canvas&) { s.snapshot(name + ("_" + language())); });
+        s.expect([&s, name](const Canvas&) { testing::snapshot(s, name + ("_" + language())); });
     };
     s.click(testing::kMenuSales);
     snapshot("title");
@@ -41,39 +41,40 @@ void optionScreensAndComputers() {
     snapshot("end_computers");
     s.click(testing::kReplayNo);
     s.run();
-    EXPECT_EQ(s.moves().size(), 18u);
+    EXPECT_EQ(moves(s).size(), 18u);
 }
 
 // Two people: marks, a refused click, a bankruptcy and BLUE's win; then the replay, with
 // no powers shown, to a draw, and back to the menu.
 void peopleToAWinAndADraw() {
     Session s;
-    s.start(3, {}, 5, true).expect([&s](const Canvas&) { s.snapshot("board_" + language()); });
+    start(s, 3, {}, 5, true).expect([&s](const Canvas&) { snapshot(s, "board_" + language()); });
     s.click(stateAt(0, 0)).click(stateAt(1, 0)).click(stateAt(1, 0)).click(stateAt(0, 0));
-    s.expect([&s](const Canvas&) { s.snapshot("bankruptcy_" + language()); });
+    s.expect([&s](const Canvas&) { snapshot(s, "bankruptcy_" + language()); });
     for (const Point p : {stateAt(5, 5), stateAt(0, 0), stateAt(5, 5), stateAt(0, 0), stateAt(2, 2), stateAt(5, 5),
                           stateAt(3, 3), stateAt(3, 2)})
         s.click(p);
-    s.expect([&s](const Canvas&) { s.snapshot("end_blue_" + language()); });
-    s.click(testing::kReplayYes).options(3, {}, 5, false);
+    s.expect([&s](const Canvas&) { snapshot(s, "end_blue_" + language()); });
+    s.click(testing::kReplayYes);
+    options(s, 3, {}, 5, false);
     for (const Point b : {stateAt(0, 0), stateAt(0, 0), stateAt(0, 0), stateAt(2, 0), stateAt(0, 2)})
         s.click(b).click(400 - b.x + 16, 432 - b.y);
-    s.expect([&s](const Canvas&) { s.snapshot("end_even_" + language()); });
+    s.expect([&s](const Canvas&) { snapshot(s, "end_even_" + language()); });
     s.click(testing::kReplayNo);
     s.run();
-    EXPECT_EQ(s.moves().size(), 20u);
+    EXPECT_EQ(moves(s).size(), 20u);
 }
 
 // A person against a computer of level 6, either way round, to the end.
 void personAgainstComputer(int setup) {
     Session s;
-    s.onStep = [&s](const Canvas&, const SalesGame&, const StepReport& r) {
-        if (r.step == GameStep::Move && r.player == 1 && r.x >= 0) s.snapshot("computer_turn_" + language());
+    s.onStep = [&s](Step step, const SalesGame& g) {
+        if (step == Step::Move && g.lastMove.player == 1 && g.lastMove.state) snapshot(s, "computer_turn_" + language());
     };
-    s.start(setup, {6}, 9, true).tryStates(9);
+    tryStates(start(s, setup, {6}, 9, true), 9);
     s.run(7);
     ASSERT_FALSE(s.seen.empty());
-    EXPECT_EQ(s.seen.back().report.step, GameStep::End);
+    EXPECT_EQ(s.seen.back().step, Step::End);
 }
 
 TEST(SalesEnglish, EveryScreenFits) {
@@ -98,7 +99,8 @@ TEST(SalesEnglish, GoldenRulesAndBoard) {
     s.click(testing::kMenuSales).click(testing::kRules).expect([](const Canvas& cv) {
         tessaro::testing::expectTextGolden(cv, "sales_rules_en");
     });
-    s.click(5, 5).click(testing::kGameStart).options(3, {}, 5, true).expect([](const Canvas& cv) {
+    s.click(5, 5).click(testing::kGameStart);
+    options(s, 3, {}, 5, true).expect([](const Canvas& cv) {
         tessaro::testing::expectTextGolden(cv, "sales_board_en");
     });
     s.run();
@@ -108,7 +110,7 @@ TEST(SalesEnglish, GoldenRulesAndBoard) {
 TEST(SalesEnglish, SameGameInBothLanguages) {
     const auto play = [] {
         Session s;
-        s.start(1, {5}, 13, true).tryStates(13);
+        tryStates(start(s, 1, {5}, 13, true), 13);
         s.run(99);
         return s.seen;
     };
@@ -120,9 +122,9 @@ TEST(SalesEnglish, SameGameInBothLanguages) {
         english = play();
     }
     ASSERT_EQ(japanese.size(), english.size());
-    ASSERT_EQ(japanese.back().report.step, GameStep::End);
+    ASSERT_EQ(japanese.back().step, Step::End);
     for (std::size_t i = 0; i < japanese.size(); ++i) {
-        EXPECT_TRUE(japanese[i].report == english[i].report) << "step " << i;
+        EXPECT_TRUE(japanese[i].step == english[i].step) << "step " << i;
         EXPECT_TRUE(japanese[i].game == english[i].game) << "step " << i;
     }
 }

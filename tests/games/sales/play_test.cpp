@@ -12,8 +12,8 @@ namespace {
 
 using tessaro::testing::anyPixel;
 
-using testing::Session;
-using testing::stateAt;
+// The session, its scripts and the points to click.
+using namespace testing;
 
 void expectText(const Canvas& cv, int col, int row, const std::string& text, int colour) {
     const std::string got = textAt(cv, col, row, static_cast<int>(decodeUtf8(text).size()) * 2);
@@ -37,7 +37,7 @@ bool noPowerShown(const Canvas& cv) {
 TEST(SalesPlay, TitleRulesAndOptionScreens) {
     Session s;
     s.click(testing::kMenuSales).expect([&s](const Canvas& cv) {
-        s.snapshot("title");
+        snapshot(s, "title");
         EXPECT_TRUE(anyPixel(cv, {230, 32, 400, 68}, kRed)) << "the title";
         EXPECT_EQ(cv.pixel(200, 160), kWhite);
         EXPECT_EQ(cv.pixel(440, 310), kWhite);
@@ -48,7 +48,7 @@ TEST(SalesPlay, TitleRulesAndOptionScreens) {
     });
     s.click(199, 200).click(441, 200).click(320, 159).click(320, 311);  // outside: ignored
     s.click(320, 235).expect([&s](const Canvas& cv) {
-        s.snapshot("rules");
+        snapshot(s, "rules");
         expectText(cv, 4, 0, "６Ｘ６の３６州に対して、交互に１ラウンドにつき１ポイントずつ消費して", kTextYellow);
         expectText(cv, 4, 15, "合計が等しい州には、　 が表示され 放置すると倒産する可能性を示します", kTextYellow);
         expectText(cv, 2, 21, "営業所規模１の州   営業所規模２の州   営業所規模３の州   販売独占下の州", kTextYellow);
@@ -67,7 +67,7 @@ TEST(SalesPlay, TitleRulesAndOptionScreens) {
         EXPECT_TRUE(anyPixel(cv, {230, 32, 400, 68}, kRed)) << "the title again";
     });
     s.click(320, 234).expect([&s](const Canvas& cv) {
-        s.snapshot("setup");
+        snapshot(s, "setup");
         EXPECT_FALSE(anyPixel(cv, {230, 32, 400, 68}, kRed)) << "cleared";
         EXPECT_TRUE(anyPixel(cv, {156, 90, 290, 108}, kWhite)) << "どれにしますか ?";
         EXPECT_EQ(cv.pixel(60, 132), kWhite);
@@ -77,7 +77,7 @@ TEST(SalesPlay, TitleRulesAndOptionScreens) {
     });
     s.click(59, 290).click(381, 290).click(200, 282).click(200, 324).click(200, 178);  // ignored
     s.click(60, 300).expect([&s](const Canvas& cv) {  // both computers: BLUE's strength first
-        s.snapshot("strength");
+        snapshot(s, "strength");
         expectText(cv, 54, 2, "先手", kTextCyan);
         expectText(cv, 58, 2, " の 強さ は ?", kTextWhite);
         expectText(cv, 61, 5, " 9", kTextYellow);
@@ -91,7 +91,7 @@ TEST(SalesPlay, TitleRulesAndOptionScreens) {
         expectText(cv, 54, 2, "後手", kTextMagenta);
     });
     s.click(552, 401).expect([&s](const Canvas& cv) {  // the bottom border: 1
-        s.snapshot("rounds");
+        snapshot(s, "rounds");
         expectText(cv, 20, 2, "何ラウンドまで ? ", kTextWhite);
         expectText(cv, 27, 5, " 5", kTextYellow);
         expectText(cv, 27, 21, "37", kTextYellow);
@@ -102,7 +102,7 @@ TEST(SalesPlay, TitleRulesAndOptionScreens) {
     });
     s.click(179, 100).click(276, 100).click(227, 84).click(227, 402);  // ignored
     s.click(180, 121).expect([&s](const Canvas& cv) {  // 9 rounds
-        s.snapshot("powers");
+        snapshot(s, "powers");
         expectText(cv, 42, 5, "販売力を画面に表示しますか ?", kTextWhite);
         EXPECT_EQ(cv.pixel(390, 150), kWhite);
         EXPECT_EQ(cv.pixel(510, 280), kWhite);
@@ -113,13 +113,13 @@ TEST(SalesPlay, TitleRulesAndOptionScreens) {
     s.run();
     ASSERT_FALSE(s.seen.empty());
     const SalesGame& g = s.seen.front().game;
-    EXPECT_EQ(s.seen.front().report.step, GameStep::Start);
+    EXPECT_EQ(s.seen.front().step, Step::Start);
     EXPECT_EQ(g.isHuman, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(g.handicap, (std::array<int, 3>{0, 1, 8}));
     EXPECT_EQ(g.lastRound, 9);
     EXPECT_EQ(g.showPower, 1);
-    EXPECT_EQ(s.seen.back().report.step, GameStep::End) << "two computers play to the end with no click";
-    EXPECT_EQ(s.moves().size(), 18u);
+    EXPECT_EQ(s.seen.back().step, Step::End) << "two computers play to the end with no click";
+    EXPECT_EQ(moves(s).size(), 18u);
 }
 
 TEST(SalesPlay, GapBelowTheSplitOpensTheRulesAndPowersBelowAreOff) {
@@ -127,10 +127,11 @@ TEST(SalesPlay, GapBelowTheSplitOpensTheRulesAndPowersBelowAreOff) {
     s.click(testing::kMenuSales).click(320, 236).expect([](const Canvas& cv) {
         expectText(cv, 34, 23, "Click Left Button", kTextWhite);
     });
-    s.click(600, 400).click(testing::kGameStart).options(3, {}, 5, true);
+    s.click(600, 400).click(testing::kGameStart);
+    options(s, 3, {}, 5, true);
     s.run();
     Session t;
-    t.start(3, {}, 5, false);
+    start(t, 3, {}, 5, false);
     t.click(500, 200);  // right of the map: no state
     t.run();
     ASSERT_EQ(s.seen.size(), 1u);
@@ -149,8 +150,8 @@ TEST(SalesPlay, GapBelowTheSplitOpensTheRulesAndPowersBelowAreOff) {
 // the counts, BLUE's win; then a replay that goes straight to the selector and ends even.
 TEST(SalesPlay, PeopleGameThenReplayToADraw) {
     Session s;
-    s.start(3, {}, 5, true).expect([&s](const Canvas& cv) {
-        s.snapshot("board");
+    start(s, 3, {}, 5, true).expect([&s](const Canvas& cv) {
+        snapshot(s, "board");
         EXPECT_EQ(cv.pixel(8, 1), kYellow);
         EXPECT_EQ(cv.pixel(392, 1), kYellow);
         EXPECT_EQ(cv.pixel(8, 431), kYellow);
@@ -176,7 +177,7 @@ TEST(SalesPlay, PeopleGameThenReplayToADraw) {
     s.click(8, 200).click(392, 200).click(200, 1).click(450, 200);  // off the map: ignored
     s.click(stateAt(0, 0));
     s.expect([&s](const Canvas& cv) {
-        ASSERT_EQ(s.moves().size(), 1u);
+        ASSERT_EQ(moves(s).size(), 1u);
         EXPECT_EQ(centreOf(cv, 0, 0), kCyan);
         EXPECT_EQ(cv.pixel(31, 20), kCyan);
         EXPECT_EQ(cv.pixel(30, 20), kBlack) << "an office of size 1 is 19 pixels wide";
@@ -190,7 +191,7 @@ TEST(SalesPlay, PeopleGameThenReplayToADraw) {
     });
     // RED ties BLUE next door: both offices show the mark.
     s.click(stateAt(1, 0)).expect([&s](const Canvas& cv) {
-        s.snapshot("marks");
+        snapshot(s, "marks");
         EXPECT_EQ(markOf(cv, 0, 0), kYellow);
         EXPECT_EQ(markOf(cv, 1, 0), kYellow);
         EXPECT_EQ(centreOf(cv, 1, 0), kMagenta);
@@ -202,7 +203,7 @@ TEST(SalesPlay, PeopleGameThenReplayToADraw) {
     });
     // BLUE clicks RED's office: nothing happens but the prompt is drawn again.
     s.click(stateAt(1, 0)).expect([&s](const Canvas& cv) {
-        EXPECT_EQ(s.moves().size(), 2u);
+        EXPECT_EQ(moves(s).size(), 2u);
         expectText(cv, 52, 8, "■", kTextBlue);
         expectText(cv, 56, 8, "の番です", kTextYellow);
         EXPECT_TRUE(anyPixel(cv, {440, 206, 570, 224}, kYellow));
@@ -221,16 +222,16 @@ TEST(SalesPlay, PeopleGameThenReplayToADraw) {
     });
     s.click(stateAt(5, 5)).click(stateAt(0, 0)).click(stateAt(5, 5));
     s.click(stateAt(0, 0)).expect([&s](const Canvas& cv) {  // size 3 cannot grow
-        EXPECT_EQ(s.moves().size(), 6u);
+        EXPECT_EQ(moves(s).size(), 6u);
         EXPECT_EQ(cornerOf(cv, 0, 0), kCyan);
         EXPECT_EQ(cv.pixel(64 * 5 + 21, 72 * 5 + 11), kMagenta) << "RED's office of size 2";
         EXPECT_EQ(cornerOf(cv, 5, 5), kBlack);
     });
     s.click(stateAt(2, 2)).click(stateAt(5, 5)).click(stateAt(3, 3)).click(stateAt(3, 2));
     s.expect([&s](const Canvas& cv) {
-        s.snapshot("end_blue");
+        snapshot(s, "end_blue");
         const SalesGame& g = s.seen.back().game;
-        ASSERT_EQ(s.seen.back().report.step, GameStep::End);
+        ASSERT_EQ(s.seen.back().step, Step::End);
         EXPECT_GT(g.count[kBluePlayer], g.count[kRedPlayer]);
         expectText(cv, 55, 8, "ＢＬＵＥ  ＷＩＮ", kTextCyan);
         expectText(cv, 55, 10, "Level 9", kTextYellow);
@@ -249,11 +250,11 @@ TEST(SalesPlay, PeopleGameThenReplayToADraw) {
         EXPECT_EQ(textRow(cv, 8), "");
     });
     // The replay: mirrored moves that never meet end even, and no powers are shown.
-    s.options(3, {}, 5, false);
+    options(s, 3, {}, 5, false);
     const Point blue[] = {stateAt(0, 0), stateAt(0, 0), stateAt(0, 0), stateAt(2, 0), stateAt(0, 2)};
     for (const Point b : blue) s.click(b).click(400 - b.x + 16, 432 - b.y);
     s.expect([&s](const Canvas& cv) {
-        s.snapshot("end_even");
+        snapshot(s, "end_even");
         const SalesGame& g = s.seen.back().game;
         EXPECT_EQ(g.count[kBluePlayer], 9);
         EXPECT_EQ(g.count[kRedPlayer], 9);
@@ -266,20 +267,21 @@ TEST(SalesPlay, PeopleGameThenReplayToADraw) {
         EXPECT_EQ(cv.pixel(70, 174), kWhite) << "the menu again";
         EXPECT_TRUE(anyPixel(cv, {136, 18, 400, 54}, kRed));
     });
-    s.click(testing::kMenuSales).click(testing::kGameStart).options(3, {}, 5, true);
+    s.click(testing::kMenuSales).click(testing::kGameStart);
+    options(s, 3, {}, 5, true);
     s.run();
     int starts = 0;
-    for (const auto& seen : s.seen) starts += seen.report.step == GameStep::Start;
+    for (const auto& seen : s.seen) starts += seen.step == Step::Start;
     EXPECT_EQ(starts, 3);
-    EXPECT_EQ(s.seen.back().report.step, GameStep::Start);
+    EXPECT_EQ(s.seen.back().step, Step::Start);
     EXPECT_EQ(s.seen.back().game.board, SalesBoard{}) << "a new entry starts from an empty map";
     EXPECT_EQ(s.seen.back().game.round, 0);
     // Ten moves a game, BLUE first in every round.
-    const auto moves = s.moves();
-    ASSERT_EQ(moves.size(), 20u);
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        EXPECT_EQ(moves[i].report.player, static_cast<int>(i % 2) + 1);
-        EXPECT_EQ(moves[i].game.round, static_cast<int>(i % 10) / 2 + 1);
+    const auto played = moves(s);
+    ASSERT_EQ(played.size(), 20u);
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        EXPECT_EQ(played[i].game.lastMove.player, static_cast<int>(i % 2) + 1);
+        EXPECT_EQ(played[i].game.round, static_cast<int>(i % 10) / 2 + 1);
     }
 }
 
@@ -291,19 +293,20 @@ TEST(SalesPlay, PersonAgainstComputer) {
         Session s;
         const int computer = setup == 1 ? kRedPlayer : kBluePlayer;
         int computerMoves = 0;
-        s.onStep = [&](const Canvas& cv, const SalesGame& g, const StepReport& r) {
-            if (r.step != GameStep::Move || r.player != computer) return;
+        s.onStep = [&](Step step, const SalesGame& g) {
+            if (step != Step::Move || g.lastMove.player != computer) return;
             ++computerMoves;
+            const Canvas& cv = s.canvas();
             expectText(cv, 52, 8, "■", computer);
             expectText(cv, 56, 8, "Thinking  ", kTextWhite);
             expectText(cv, 55, 10, "Level 6 ", kTextYellow);
             expectText(cv, 58, 2 * computer + 1, "Comp.", kTextYellow);
             EXPECT_EQ(testing::brokenInvariant(g), "");
         };
-        s.start(setup, {6}, 9, true).tryStates(9);  // the first legal state of a fixed list each turn
+        tryStates(start(s, setup, {6}, 9, true), 9);  // the first legal state of a fixed list each turn
         s.run(7);
         EXPECT_EQ(computerMoves, 9);
-        ASSERT_EQ(s.seen.back().report.step, GameStep::End);
+        ASSERT_EQ(s.seen.back().step, Step::End);
         const SalesGame& g = s.seen.back().game;
         EXPECT_EQ(g.handicap[computer], 3);
         const Outcome o = outcome(g);
@@ -314,7 +317,7 @@ TEST(SalesPlay, PersonAgainstComputer) {
             const int winner = o == Outcome::BlueWins ? kBluePlayer : kRedPlayer;
             expectText(cv, 55, 10, winner == computer ? "Level 6" : "Level 9", kTextYellow);
         }
-        s.snapshot("end_person_computer_" + std::to_string(setup));
+        snapshot(s, "end_person_computer_" + std::to_string(setup));
     }
 }
 

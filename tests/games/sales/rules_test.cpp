@@ -217,6 +217,23 @@ TEST(SalesRules, PowersShownOnlyWhenAskedAndCountsFollowHolders) {
     EXPECT_EQ(countStates(g, Layer::Real), (Counts{2, 3}));
 }
 
+// The last move as the observer reads it: a move lost at once is still a move, and a
+// player without a legal state passes.
+TEST(SalesRules, LastMoveRecordsTheMoverAndTheState) {
+    SalesGame g = gameFrom({"r R2 r . . .", ". r . . . .", ". . . . . .", ". . . . . .", ". . . . . .", ". . . . . ."});
+    makeMove(g, kBluePlayer, 0, 0);
+    EXPECT_EQ(g.lastMove, (LastMove{kBluePlayer, Position{0, 0}}));
+    makeMove(g, kRedPlayer, 4, 5);
+    EXPECT_EQ(g.lastMove, (LastMove{kRedPlayer, Position{4, 5}}));
+    SalesGame closed = gameFrom({"R3 R3 R3 R3 R3 R3", "R3 R3 R3 R3 R3 R3", "R3 R3 R3 R3 R3 R3", "R3 R3 R3 R3 R3 R3",
+                                 "R3 R3 R3 R3 R3 R3", "R3 R3 R3 R3 R3 B3"});
+    ASSERT_FALSE(hasLegalMove(closed, kBluePlayer));
+    passTurn(closed, kBluePlayer);
+    EXPECT_EQ(closed.lastMove, (LastMove{kBluePlayer, std::nullopt}));
+    EXPECT_EQ(closed.board, gameFrom({"R3 R3 R3 R3 R3 R3", "R3 R3 R3 R3 R3 R3", "R3 R3 R3 R3 R3 R3", "R3 R3 R3 R3 R3 R3",
+                                      "R3 R3 R3 R3 R3 R3", "R3 R3 R3 R3 R3 B3"}).board);
+}
+
 TEST(SalesRules, OutcomeByCount) {
     SalesGame g;
     struct Case {
@@ -236,8 +253,10 @@ TEST(SalesRules, NewGameClearsTheBoardButKeepsTheOptions) {
     g.handicap = {0, 3, 4};
     g.power = {0, 2, 2};
     g.showPower = 1;
+    g.lastMove = {kRedPlayer, Position{0, 0}};
     newGame(g);
     EXPECT_EQ(g.board, SalesBoard{});
+    EXPECT_EQ(g.lastMove, LastMove{});
     EXPECT_EQ(g.round, 0);
     EXPECT_EQ(g.handicap, (std::array<int, 3>{}));
     EXPECT_EQ(g.power, (std::array<int, 3>{}));

@@ -9,19 +9,19 @@
 #include "games/sales/play.h"
 #include "tests/fuzz/fuzz.h"
 #include "tests/games/sales/boards.h"
+#include "tests/games/sales/points.h"
 
 namespace {
 
 using namespace tessaro::sales;
+using namespace tessaro::sales::testing;
 
 // The option boxes, the replay boxes: clicks that move the screens on.
 std::vector<tessaro::Point> optionClicks() {
-    std::vector<tessaro::Point> clicks{{320, 185}, {450, 175}, {450, 255}, {520, 296}, {520, 356}};
-    for (int s = 0; s < 4; ++s) clicks.push_back({220, 153 + 50 * s});
-    for (int i = 1; i <= 9; ++i) {
-        clicks.push_back({500, 63 + 36 * i});
-        if (i <= 3) clicks.push_back({227, 63 + 36 * i});  // short games, so that many finish
-    }
+    std::vector<tessaro::Point> clicks{kGameStart, kPowerYes, kPowerNo, kReplayYes, kReplayNo};
+    for (int setup = 1; setup <= 4; ++setup) clicks.push_back(setupAt(setup));
+    for (int level = 1; level <= 9; ++level) clicks.push_back(strengthAt(level));
+    for (int rounds : {5, 9, 13}) clicks.push_back(roundsAt(rounds));  // short games, so that many finish
     return clicks;
 }
 
@@ -33,12 +33,12 @@ void play(tessaro::fuzz::Context& ctx) {
         std::vector<tessaro::Point> clicks;
         for (int x = 0; x < kSize; ++x)
             for (int y = 0; y < kSize; ++y)
-                if (isLegal(*last, mover, x, y)) clicks.push_back({64 * x + 40, 72 * y + 36});
+                if (isLegal(*last, mover, x, y)) clicks.push_back(stateAt(x, y));
         return clicks;
     };
-    tessaro::playExclusiveSales([&](const SalesGame& g, const StepReport& r) {
-        switch (r.step) {
-        case GameStep::Start:
+    tessaro::playExclusiveSales([&](Step step, const SalesGame& g) {
+        switch (step) {
+        case Step::Start:
             ctx.check(g.board == SalesBoard{} && g.round == 0, "a game that does not start from an empty map");
             ctx.check(g.lastRound % 4 == 1 && g.lastRound >= 5 && g.lastRound <= 37, "rounds " + std::to_string(g.lastRound));
             for (int p : {kBluePlayer, kRedPlayer})
@@ -48,25 +48,26 @@ void play(tessaro::fuzz::Context& ctx) {
             mover = kBluePlayer;
             moves = 0;
             break;
-        case GameStep::Move: {
-            ctx.check(last.has_value() && r.player == mover, "a move out of turn");
+        case Step::Move: {
+            const LastMove& move = g.lastMove;
+            ctx.check(last.has_value() && move.player == mover, "a move out of turn");
             if (!last) break;
             ctx.check(g.round >= 1 && g.round <= g.lastRound, "a move outside the rounds");
-            if (r.x >= 0) {
-                ctx.check(isLegal(*last, r.player, r.x, r.y), "a move in a state that was not legal");
+            if (move.state) {
+                ctx.check(isLegal(*last, move.player, move.state->x, move.state->y), "a move in a state that was not legal");
             } else {
-                ctx.check(!hasLegalMove(*last, r.player), "a turn skipped with a legal state left");
+                ctx.check(!hasLegalMove(*last, move.player), "a turn skipped with a legal state left");
             }
-            const std::string broken = tessaro::sales::testing::brokenInvariant(g);
+            const std::string broken = brokenInvariant(g);
             ctx.check(broken.empty(), broken);
             const Counts n = countStates(g, Layer::Real);
-            ctx.check(r.x < 0 || (n.blue == g.count[kBluePlayer] && n.red == g.count[kRedPlayer]), "counts off the board");
+            ctx.check(!move.state || (n.blue == g.count[kBluePlayer] && n.red == g.count[kRedPlayer]), "counts off the board");
             last = g;
             mover = other(mover);
             ++moves;
             break;
         }
-        case GameStep::End:
+        case Step::End:
             ctx.check(moves == 2 * g.lastRound, "a game of " + std::to_string(moves) + " moves in " +
                                                     std::to_string(g.lastRound) + " rounds");
             last.reset();
