@@ -47,7 +47,7 @@ public:
 
 private:
     void notify(Step s) {
-        if (observer_) observer_(g_, s);
+        if (observer_) observer_(s, g_);
     }
 
     // ---- Game screen and bases ------------------------------------------------------------
