@@ -95,11 +95,7 @@ int chooseFrequency() {
         drawText(36 * j + 16 + shift, 36 * k + 205, numberText(i), 1, 1, kYellow);
     }
     drawText(220, 162, tr("イベントの発生頻度は何％にしますか ?"), 1, 1, kWhite);
-    return waitForHit([](int x, int y) -> std::optional<int> {
-        const int v = frequencyHit(x, y);
-        if (v < 0) return std::nullopt;
-        return v;
-    }).value();
+    return *waitForHit(frequencyHit);
 }
 
 void changeOptions(int& victory, EventFrequencies& f) {
@@ -120,13 +116,7 @@ bool askPerson(int i) {
     printAt(23, 8 + 2 * i, kTextWhite, message(tr("{1}番プレイヤーは人間がしますか ?"), {i}));
     const LabelledBox yes{{230, 174 + 36 * i, 298, 204 + 36 * i}, {240, 180 + 36 * i}, N_("ＹＥＳ")};
     const LabelledBox no{{372, 174 + 36 * i, 440, 204 + 36 * i}, {390, 180 + 36 * i}, N_("ＮＯ")};
-    drawLabelledBox(yes);
-    drawLabelledBox(no);
-    const bool person = *waitForHit([&](int x, int y) -> std::optional<bool> {
-        if (yes.box.strictlyContains(x, y)) return true;
-        if (no.box.strictlyContains(x, y)) return false;
-        return std::nullopt;
-    });
+    const bool person = askYesNo(yes, no);
     fillBox(230, 174 + 36 * i, 440, 204 + 36 * i, kBlack);
     printAt(62, 8 + 2 * i, kTextYellow, person ? tr("ＹＥＳ") : tr("ＮＯ"));
     return person;
@@ -147,15 +137,16 @@ int victoryHit(int x, int y) {
     return 0;
 }
 
-int frequencyHit(int x, int y) {
-    if (x < 16 || x > 622 || y < 202 || y > 406) return -1;
+std::optional<int> frequencyHit(int x, int y) {
+    if (x < 16 || x > 622 || y < 202 || y > 406) return std::nullopt;
     const int k = (y - 196) / 36;
     for (int j = 0; j <= 16; ++j) {
         if (!(36 * j + 16 < x && x < 36 * j + 46)) continue;
         const int v = 17 * k + j;
-        return v > 100 ? -1 : v;
+        if (v > 100) return std::nullopt;
+        return v;
     }
-    return -1;
+    return std::nullopt;
 }
 
 void chooseOptions(HexGame& g, EventFrequencies& frequencies) {

@@ -27,9 +27,6 @@ namespace {
 
 using namespace hex;
 
-constexpr LabelledBox kNoPurchase{{470, 120, 570, 150}, {480, 126}, N_("購入しない")};
-constexpr LabelledBox kReplayYes{{450, 118, 522, 146}, {462, 123}, N_("ＹＥＳ")};
-constexpr LabelledBox kReplayNo{{540, 118, 615, 146}, {560, 123}, N_("ＮＯ")};
 constexpr int kFlashes = 25;
 
 class HexPlay {
@@ -68,18 +65,18 @@ private:
         notify(Step::Started);
     }
 
-    int askBase(int p) {
+    static void drawBasePrompt(int p) {
         // TRANSLATORS: {1} is the player's number, with a blank on either side.
         printAt(35, 1, kTextWhite, message(tr("{1}番プレイヤーの初期拠点はどこにしますか ?"), {p}));
         printAt(45, 3, kTextYellow, tr("（頂点に位置する土地のみです）"));
         // TRANSLATORS: two lines, "where you want your base / click the left button".
         drawText(440, 90, tr("拠点にしたいところで"), 1, 1, kYellow);
         drawText(440, 114, trc("base prompt", "Click Left Button"), 1, 1, kYellow);
-        return waitForHit([this](int x, int y) {
-            for (int k = 1; k <= kCorners; ++k)
-                if (cornerFree(g_, k) && view::cornerHit(k, x, y)) return k;
-            return 0;
-        });
+    }
+
+    int askBase(int p) {
+        drawBasePrompt(p);
+        return *waitForHit([this](int x, int y) { return view::baseAt(g_, {x, y}); });
     }
 
     void chooseBases() {
@@ -193,26 +190,21 @@ private:
         }
     }
 
-    // The land a person buys, or nothing for "購入しない".
-    std::optional<LandRef> askPurchase(int p) {
+    void drawPurchasePrompt(int p) {
         for (LandRef l : purchasableLands(g_, p)) view::drawPurchasableMark(l);
         drawText(400, 44, tr("どの領域を購入しますか ?"), 1, 1, kWhite);
         // TRANSLATORS: two lines, "where you want to buy / click the left button".
         drawText(430, 72, tr("購入したいところで"), 1, 1, kYellow);
         drawText(430, 94, trc("purchase prompt", "Click Left Button"), 1, 1, kYellow);
-        drawLabelledBox(kNoPurchase);
-        for (;;) {
-            const Click c = waitForClick();
-            if (kNoPurchase.box.strictlyContains(c.x, c.y)) {
-                view::erasePurchasableMarks(g_.board);
-                return std::nullopt;
-            }
-            const std::optional<LandRef> land = view::landAt(c.x, c.y);
-            if (land && purchasable(g_, *land, p)) {
-                view::erasePurchasableMarks(g_.board);
-                return land;
-            }
-        }
+        drawLabelledBox(view::kNoPurchase);
+    }
+
+    // The land a person buys, or nothing for "購入しない".
+    std::optional<LandRef> askPurchase(int p) {
+        drawPurchasePrompt(p);
+        const view::PurchaseChoice choice = *waitForHit([&](int x, int y) { return view::purchaseAt(g_, p, {x, y}); });
+        view::erasePurchasableMarks(g_.board);
+        return choice.land;
     }
 
     // ---- Events and rent ------------------------------------------------------------------
@@ -330,15 +322,7 @@ private:
         }
         clearGame(g_);
         notify(Step::Cleared);
-        drawText(460, 85, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
-        drawLabelledBox(kReplayYes);
-        drawLabelledBox(kReplayNo);
-        return *waitForHit([](int x, int y) -> std::optional<Replay> {
-            if (y < 118 || y > 146) return std::nullopt;
-            if (x > 450 && x < 522) return Replay::Yes;
-            if (x > 540 && x < 615) return Replay::No;
-            return std::nullopt;
-        });
+        return askReplay(view::kReplay);
     }
 
     const Observer& observer_;

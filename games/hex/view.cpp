@@ -5,7 +5,6 @@
 #include <string>
 
 #include "screen/numbers.h"
-#include "shell/shell.h"
 
 namespace tessaro::hex::view {
 
@@ -101,6 +100,19 @@ std::optional<LandRef> landAt(int x, int y) {
     const int row = shifted / 36 + 1;
     if (row > columnHeight(col)) return std::nullopt;
     return LandRef{col, row};
+}
+
+std::optional<int> baseAt(const HexGame& g, Click c) {
+    for (int k = 1; k <= kCorners; ++k)
+        if (cornerFree(g, k) && cornerHit(k, c.x, c.y)) return k;
+    return std::nullopt;
+}
+
+std::optional<PurchaseChoice> purchaseAt(const HexGame& g, int p, Click c) {
+    if (kNoPurchase.box.strictlyContains(c.x, c.y)) return PurchaseChoice{};
+    const std::optional<LandRef> land = landAt(c.x, c.y);
+    if (land && purchasable(g, *land, p)) return PurchaseChoice{land};
+    return std::nullopt;
 }
 
 void printStatusLine(const HexGame& g, int p) {
