@@ -28,6 +28,8 @@ void printLetter(const HexBoard& b, LandRef land, int textColour);
 
 // Where the "※" goes on the land: (32c + 5, Y - 16).
 Point markAt(LandRef land);
+// The box a "※" drawn at `at` takes, which the marks over it fill first.
+Rect markBox(Point at);
 void drawPurchasableMark(LandRef land);
 // On every neutral land, not only on those that were marked.
 void erasePurchasableMarks(const HexBoard& b);
@@ -58,6 +60,8 @@ std::optional<PurchaseChoice> purchaseAt(const HexGame& g, int p, Click c);
 void printStatusLine(const HexGame& g, int p);
 // Only the assets, as the events and the rent print them.
 void printAssets(const HexGame& g, int p);
+// Only the lands, as a rebellion prints them.
+void printLands(const HexGame& g, int p);
 void printBlanks(int col, int row, int n);
 
 }  // namespace tessaro::hex::view
