@@ -128,19 +128,28 @@ bool askYesNoQuestion(int x, std::string_view question) {
     return askYesNo(kYes, kNo);
 }
 
+std::optional<Replay> replayHit(const ReplayQuestion& q, int x, int y) {
+    if (y < q.clickTop || y > q.clickBottom) return std::nullopt;
+    if (x > q.yes.box.x1 && x < q.yes.box.x2) return Replay::Yes;
+    if (x > q.no.box.x1 && x < q.no.box.x2) return Replay::No;
+    return std::nullopt;
+}
+
+Replay askReplay(const ReplayQuestion& q) {
+    drawText(q.question.x, q.question.y, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
+    drawLabelledBox(q.yes);
+    drawLabelledBox(q.no);
+    return *waitForHit([&](int x, int y) { return replayHit(q, x, y); });
+}
+
 Replay askReplay() {
-    static constexpr LabelledBox kBoxes[] = {
-        {{450, 209, 522, 241}, {462, 216}, N_("ＹＥＳ")},
-        {{540, 209, 615, 241}, {560, 216}, N_("ＮＯ")},
-    };
-    drawText(460, 170, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
-    drawLabelledBoxes(kBoxes);
-    return *waitForHit([](int x, int y) -> std::optional<Replay> {
-        if (y < 214 || y > 236) return std::nullopt;
-        if (x > 450 && x < 522) return Replay::Yes;
-        if (x > 540 && x < 615) return Replay::No;
-        return std::nullopt;
-    });
+    // The band of y is five pixels inside the boxes at the top and at the bottom.
+    static constexpr ReplayQuestion kRightPanel{{460, 170},
+                                                {{450, 209, 522, 241}, {462, 216}, N_("ＹＥＳ")},
+                                                {{540, 209, 615, 241}, {560, 216}, N_("ＮＯ")},
+                                                214,
+                                                236};
+    return askReplay(kRightPanel);
 }
 
 bool isComputer(PlayerSetup setup, int side) {

@@ -3,6 +3,7 @@
 // of a click box, hit tests, the who-plays-first selector and the replay question.
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -110,6 +111,18 @@ bool askYesNoQuestion(int x, std::string_view question);
 
 // The replay question's answer, for the games' end screens.
 enum class Replay { Yes, No };
+// Where a game asks it: "ＲＥＰＬＡＹ ？" at `question`, a YES and a NO box below. A click
+// counts with clickTop <= y <= clickBottom and x strictly inside a box, so the band of y is
+// the game's own (it may be narrower than the boxes).
+struct ReplayQuestion {
+    Point question;
+    LabelledBox yes, no;
+    int clickTop, clickBottom;
+};
+// The answer a click at (x,y) gives, or nothing when it hits neither box.
+std::optional<Replay> replayHit(const ReplayQuestion& q, int x, int y);
+// Draws the question and waits for a click that answers it.
+Replay askReplay(const ReplayQuestion& q);
 // The replay question on the right-hand panel, as Square War and Triangle War ask it:
 // "ＲＥＰＬＡＹ ？" above a YES and a NO box, taking clicks with 214 <= y <= 236.
 Replay askReplay();

@@ -1,6 +1,7 @@
 #include "games/hex/computer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "screen/numbers.h"
@@ -42,7 +43,9 @@ std::array<int, 3> cornerNeighbourTypes(const HexBoard& b, int k) {
     return types;
 }
 
-int chooseBase(const HexGame& g, int) {
+int chooseBase(const HexGame& g, [[maybe_unused]] int p) {
+    assert(p >= 1 && p <= g.playerCount);
+    assert(freeCorners(g) > 0);
     int best = 0;
     BaseKey bestKey{};
     for (int k = 1; k <= kCorners; ++k) {
@@ -65,6 +68,8 @@ bool investmentMode(const HexGame& g, int p, int r1, int r2) {
 }
 
 std::optional<LandRef> decidePurchase(const HexGame& g, int p, Random& rng) {
+    assert(p >= 1 && p <= g.playerCount);
+    assert(anyPurchasable(g, p));
     const int r1 = randomWhole(rng, 5);
     const int r2 = randomWhole(rng, 3);
     const Money assets = g.players[p].assets;

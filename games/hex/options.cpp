@@ -12,6 +12,44 @@ namespace tessaro::hex {
 
 namespace {
 
+// The players screen: the box for i players, and the band that takes clicks, wider than
+// the boxes: 46 pixels a number from x 205, cut to 210-430 and to the boxes' height.
+constexpr Rect playersBox(int i) { return {46 * i + 118, 96, 46 * i + 154, 122}; }
+constexpr Rect kPlayersBand{210, 96, 430, 122};
+// Cleared once a number is chosen: the hint below the boxes and "Click Left Button".
+constexpr Rect kPlayersHint{180, 135, 600, 190};
+
+// The boxes for the victory condition 6 + i and the event frequency i, in rows of 11 and
+// 17. Clicks count strictly inside a box's sides, in a row band of y (below) that reaches
+// above and below its boxes, within the grid's bounds.
+constexpr Rect victoryBox(int i) {
+    const int x = 46 * (i % 11) + 75, y = 46 * (i / 11) + 202;
+    return {x, y, x + 44, y + 36};
+}
+constexpr Rect frequencyBox(int i) {
+    const int x = 36 * (i % 17) + 16, y = 36 * (i / 17) + 202;
+    return {x, y, x + 30, y + 24};
+}
+constexpr Rect kVictoryGrid{75, 202, 579, 422};
+constexpr int kVictoryBandTop = 197;  // row k: y 197 + 46k to 242 + 46k
+constexpr Rect kFrequencyGrid{16, 202, 622, 406};
+constexpr int kFrequencyBandTop = 196;  // row k: y 196 + 36k to 231 + 36k
+
+// Cleared below the players boxes: by the options screen, the whole width to the bottom,
+// since a grid of values reaches y 422; by a grid and by the players' questions, only where
+// the options boxes (down to y 384) or the optional rules' question stood, to 390 and 385.
+constexpr Rect kOptionsArea{10, 162, 635, 430};
+constexpr Rect kGridArea{120, 162, 600, 390};
+constexpr Rect kPersonsArea{120, 162, 600, 385};
+
+// Player i's question: YES and NO, and the row of both, cleared once answered.
+constexpr LabelledBox personYes(int i) {
+    return {{230, 174 + 36 * i, 298, 204 + 36 * i}, {240, 180 + 36 * i}, N_("ＹＥＳ")};
+}
+constexpr LabelledBox personNo(int i) {
+    return {{372, 174 + 36 * i, 440, 204 + 36 * i}, {390, 180 + 36 * i}, N_("ＮＯ")};
+}
+constexpr Rect personRow(int i) { return {230, 174 + 36 * i, 440, 204 + 36 * i}; }
 
 constexpr std::array<LabelledBox, 5> kChangeBoxes{{
     {{240, 210, 356, 240}, {266, 216}, N_("勝利条件")},
@@ -46,22 +84,22 @@ int choosePlayers() {
     drawText(230, 10, tr("六 角 大 戦"), 2, 2, kRed);
     drawText(240, 70, tr("何人でプレイしますか ?"), 1, 1, kWhite);
     for (int i = 2; i <= 6; ++i) {
-        drawClickBox(46 * i + 118, 96, 46 * i + 154, 122);
+        drawClickBox(playersBox(i));
         drawText(46 * i + 114, 100, numberText(i), 2, 1, kYellow);
     }
     drawText(180, 136, tr("（コンピュータープレイヤーも含めて）"), 1, 1, kYellow);
     drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
     const int players = waitForHit(playersHit);
     for (int i = 2; i <= 6; ++i)
-        if (i != players) fillBox(46 * i + 118, 96, 46 * i + 154, 122, kBlack);
-    fillBox(180, 135, 600, 190, kBlack);
+        if (i != players) fillBox(playersBox(i), kBlack);
+    fillBox(kPlayersHint, kBlack);
     return players;
 }
 
 bool askOptionalRules() { return askYesNoQuestion(184, tr("オプショナルルールを使用しますか ?")); }
 
 Change chooseChange(int victory, const EventFrequencies& f) {
-    fillBox(10, 162, 635, 430, kBlack);
+    fillBox(kOptionsArea, kBlack);
     drawText(250, 162, tr("どれを変更しますか ?"), 1, 1, kWhite);
     drawLabelledBoxes(kChangeBoxes);
     // TRANSLATORS: before the number of lands that wins, right-aligned in three places.
@@ -76,30 +114,27 @@ Change chooseChange(int victory, const EventFrequencies& f) {
 }
 
 int chooseVictory() {
-    fillBox(120, 162, 600, 390, kBlack);
+    fillBox(kGridArea, kBlack);
     for (int i = 0; i <= 54; ++i) {
-        const int j = i % 11, k = i / 11, value = 6 + i;
-        drawClickBox(46 * j + 75, 46 * k + 202, 46 * j + 119, 46 * k + 238);
-        drawText(46 * j + 65 + (value < 10 ? 9 : 0), 46 * k + 212, numberText(value), 2, 1, kYellow);
+        const Rect box = victoryBox(i);
+        const int value = 6 + i;
+        drawClickBox(box);
+        drawText(box.x1 - 10 + (value < 10 ? 9 : 0), box.y1 + 10, numberText(value), 2, 1, kYellow);
     }
     drawText(240, 162, tr("勝利条件は何領域にしますか ?"), 1, 1, kWhite);
     return waitForHit(victoryHit);
 }
 
 int chooseFrequency() {
-    fillBox(120, 162, 600, 390, kBlack);
+    fillBox(kGridArea, kBlack);
     for (int i = 0; i <= 100; ++i) {
-        const int j = i % 17, k = i / 17;
-        drawClickBox(36 * j + 16, 36 * k + 202, 36 * j + 46, 36 * k + 226);
+        const Rect box = frequencyBox(i);
+        drawClickBox(box);
         const int shift = i < 10 ? 4 : i == 100 ? -4 : 0;
-        drawText(36 * j + 16 + shift, 36 * k + 205, numberText(i), 1, 1, kYellow);
+        drawText(box.x1 + shift, box.y1 + 3, numberText(i), 1, 1, kYellow);
     }
     drawText(220, 162, tr("イベントの発生頻度は何％にしますか ?"), 1, 1, kWhite);
-    return waitForHit([](int x, int y) -> std::optional<int> {
-        const int v = frequencyHit(x, y);
-        if (v < 0) return std::nullopt;
-        return v;
-    }).value();
+    return *waitForHit(frequencyHit);
 }
 
 void changeOptions(int& victory, EventFrequencies& f) {
@@ -118,16 +153,8 @@ void changeOptions(int& victory, EventFrequencies& f) {
 bool askPerson(int i) {
     // TRANSLATORS: {1} is the player's number, with a blank on either side.
     printAt(23, 8 + 2 * i, kTextWhite, message(tr("{1}番プレイヤーは人間がしますか ?"), {i}));
-    const LabelledBox yes{{230, 174 + 36 * i, 298, 204 + 36 * i}, {240, 180 + 36 * i}, N_("ＹＥＳ")};
-    const LabelledBox no{{372, 174 + 36 * i, 440, 204 + 36 * i}, {390, 180 + 36 * i}, N_("ＮＯ")};
-    drawLabelledBox(yes);
-    drawLabelledBox(no);
-    const bool person = *waitForHit([&](int x, int y) -> std::optional<bool> {
-        if (yes.box.strictlyContains(x, y)) return true;
-        if (no.box.strictlyContains(x, y)) return false;
-        return std::nullopt;
-    });
-    fillBox(230, 174 + 36 * i, 440, 204 + 36 * i, kBlack);
+    const bool person = askYesNo(personYes(i), personNo(i));
+    fillBox(personRow(i), kBlack);
     printAt(62, 8 + 2 * i, kTextYellow, person ? tr("ＹＥＳ") : tr("ＮＯ"));
     return person;
 }
@@ -135,27 +162,31 @@ bool askPerson(int i) {
 }  // namespace
 
 int playersHit(int x, int y) {
-    if (x < 210 || x > 430 || y < 96 || y > 122) return 0;
+    if (!kPlayersBand.contains(x, y)) return 0;
     return (x - 205) / 46 + 2;
 }
 
 int victoryHit(int x, int y) {
-    if (x < 75 || x > 579 || y < 202 || y > 422) return 0;
-    const int k = (y - 197) / 46;
-    for (int j = 0; j <= 11; ++j)
-        if (46 * j + 75 < x && x < 46 * j + 119) return 11 * k + j + 6;
+    if (!kVictoryGrid.contains(x, y)) return 0;
+    const int k = (y - kVictoryBandTop) / 46;
+    for (int j = 0; j < 11; ++j) {
+        const Rect box = victoryBox(j);
+        if (box.x1 < x && x < box.x2) return 11 * k + j + 6;
+    }
     return 0;
 }
 
-int frequencyHit(int x, int y) {
-    if (x < 16 || x > 622 || y < 202 || y > 406) return -1;
-    const int k = (y - 196) / 36;
-    for (int j = 0; j <= 16; ++j) {
-        if (!(36 * j + 16 < x && x < 36 * j + 46)) continue;
+std::optional<int> frequencyHit(int x, int y) {
+    if (!kFrequencyGrid.contains(x, y)) return std::nullopt;
+    const int k = (y - kFrequencyBandTop) / 36;
+    for (int j = 0; j < 17; ++j) {
+        const Rect box = frequencyBox(j);
+        if (!(box.x1 < x && x < box.x2)) continue;
         const int v = 17 * k + j;
-        return v > 100 ? -1 : v;
+        if (v > 100) return std::nullopt;
+        return v;
     }
-    return -1;
+    return std::nullopt;
 }
 
 void chooseOptions(HexGame& g, EventFrequencies& frequencies) {
@@ -163,7 +194,7 @@ void chooseOptions(HexGame& g, EventFrequencies& frequencies) {
     g.victory = defaultVictory(g.playerCount);
     if (askOptionalRules()) changeOptions(g.victory, frequencies);
     g.events = frequencies;
-    fillBox(120, 162, 600, 385, kBlack);
+    fillBox(kPersonsArea, kBlack);
     for (int i = 1; i <= g.playerCount; ++i) g.players[i].computer = !askPerson(i);
     pause(30);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The option screens before each game: number of players, optional rules (victory
 // condition and the three event frequencies), and who is a person.
+#include <optional>
+
 #include "games/hex/rules.h"
 
 namespace tessaro::hex {
@@ -10,9 +12,10 @@ namespace tessaro::hex {
 // as the current values and changed in place.
 void chooseOptions(HexGame& g, EventFrequencies& frequencies);
 
-// The hit tests of the option screens (0 / nullopt-like -1 for a click on nothing).
-int playersHit(int x, int y);      // 2-6, or 0
-int victoryHit(int x, int y);      // 6-60, or 0
-int frequencyHit(int x, int y);    // 0-100, or -1
+// The hit tests of the option screens: what a click chooses, 0 or nothing for a click on
+// no box.
+int playersHit(int x, int y);                  // 2-6, or 0
+int victoryHit(int x, int y);                  // 6-60, or 0
+std::optional<int> frequencyHit(int x, int y); // 0-100
 
 }  // namespace tessaro::hex

@@ -27,9 +27,31 @@ namespace {
 
 using namespace hex;
 
-constexpr LabelledBox kNoPurchase{{470, 120, 570, 150}, {480, 126}, N_("購入しない")};
-constexpr LabelledBox kReplayYes{{450, 118, 522, 146}, {462, 123}, N_("ＹＥＳ")};
-constexpr LabelledBox kReplayNo{{540, 118, 615, 146}, {560, 123}, N_("ＮＯ")};
+// The right-hand side of the game screen, from the top. The header: the colour box of the
+// player whose turn it is, and the turn line beside it.
+constexpr Rect kHeaderStrip{370, 0, 635, 20};
+// What the end of the players' turns clears of it: five pixels short on the right and two
+// below, where nothing is ever drawn, so it clears the same.
+constexpr Rect kHeaderStripAfterTurns{370, 0, 630, 18};
+constexpr Rect kPlayerColourBox{370, 0, 410, 16};
+// Below the header: the purchase prompt and "ＰＡＳＳ".
+constexpr Rect kMessagePanel{400, 20, 635, 160};
+// The rebellion's small box in the colour of the land type, just before its line of text.
+constexpr Rect kRebelTypeBox{390, 58, 410, 72};
+// Cleared after the rebellion and after the earthquake, from further left than the box.
+constexpr Rect kEventBoxArea{370, 54, 410, 72};
+// The base prompt's lines and the price legend's colour boxes, both gone once the bases
+// are taken.
+constexpr Rect kBasePanel{430, 90, 600, 431};
+// The price legend: type t's colour box and its price and rent at (58, 8 + 2t).
+constexpr Rect priceLegendBox(int t) { return {430, 142 + 36 * t, 600, 164 + 36 * t}; }
+constexpr int kPriceCol = 58;
+// The bottom legend's colour boxes, under the prices and rents of the bottom lines.
+constexpr Rect bottomLegendBox(int t) { return {48 * t + 19, 397, 48 * t + 67, 430}; }
+// Player p's colour box on the player panel, under the number at (57, 2p + 9).
+constexpr Rect playerPanelBox(int p) { return {434, 155 + 36 * p, 490, 181 + 36 * p}; }
+// The text lines of the events and the rent: 30 cells from (49, row).
+constexpr int kEventCol = 49, kEventWidth = 30;
 constexpr int kFlashes = 25;
 
 class HexPlay {
@@ -47,7 +69,7 @@ public:
 
 private:
     void notify(Step s) {
-        if (observer_) observer_(g_, s);
+        if (observer_) observer_(s, g_);
     }
 
     // ---- Game screen and bases ------------------------------------------------------------
@@ -57,29 +79,34 @@ private:
         printAt(2, 0, kTextRed, tr("六 角 大 戦"));
         setUpGame(g_, rng_);
         view::drawBoard(g_.board);
-        for (int t = 1; t <= kTypes; ++t) fillBox(430, 142 + 36 * t, 600, 164 + 36 * t, typeColour(t));
+        for (int t = 1; t <= kTypes; ++t) fillBox(priceLegendBox(t), typeColour(t));
         // TRANSLATORS: the heads of the two columns of numbers below, prices ending at the
         // sixth cell of the text and rents at the sixteenth.
         printAt(55, 8, kTextWhite, tr("購入価格   地代収益"));
         for (int t = 1; t <= kTypes; ++t) {
-            moveCursor(58, 8 + 2 * t);
+            moveCursor(kPriceCol, 8 + 2 * t);
             printFormatted("###@###", {landPrice(t), "       ", landRent(t)});
         }
         notify(Step::Started);
     }
 
-    int askBase(int p) {
+    static void drawBasePrompt(int p) {
         // TRANSLATORS: {1} is the player's number, with a blank on either side.
         printAt(35, 1, kTextWhite, message(tr("{1}番プレイヤーの初期拠点はどこにしますか ?"), {p}));
         printAt(45, 3, kTextYellow, tr("（頂点に位置する土地のみです）"));
         // TRANSLATORS: two lines, "where you want your base / click the left button".
         drawText(440, 90, tr("拠点にしたいところで"), 1, 1, kYellow);
         drawText(440, 114, trc("base prompt", "Click Left Button"), 1, 1, kYellow);
-        return waitForHit([this](int x, int y) {
-            for (int k = 1; k <= kCorners; ++k)
-                if (cornerFree(g_, k) && view::cornerHit(k, x, y)) return k;
-            return 0;
-        });
+    }
+    // The prompt's two lines of text; its drawn lines go with kBasePanel.
+    static void clearBasePrompt() {
+        view::printBlanks(35, 1, 44);
+        view::printBlanks(45, 3, 34);
+    }
+
+    int askBase(int p) {
+        drawBasePrompt(p);
+        return *waitForHit([this](int x, int y) { return view::baseAt(g_, {x, y}); });
     }
 
     void chooseBases() {
@@ -104,16 +131,14 @@ private:
         }
         for (int k = 1; k <= kCorners; ++k) {
             if (!cornerFree(g_, k)) continue;
-            const Point m = view::cornerMarkAt(k);
-            fillBox(m.x, m.y, m.x + 16, m.y + 18, typeColour(1));
+            fillBox(view::markBox(view::cornerMarkAt(k)), typeColour(1));
         }
-        fillBox(430, 90, 600, 431, kBlack);
-        view::printBlanks(35, 1, 44);
-        view::printBlanks(45, 3, 34);
+        fillBox(kBasePanel, kBlack);
+        clearBasePrompt();
     }
 
     void drawPanels() {
-        for (int t = 1; t <= kTypes; ++t) fillBox(48 * t + 19, 397, 48 * t + 67, 430, typeColour(t));
+        for (int t = 1; t <= kTypes; ++t) fillBox(bottomLegendBox(t), typeColour(t));
         // TRANSLATORS: {1} is the number of lands that wins, with a blank on either side.
         printAt(59, 23, kTextYellow, message(tr("勝利条件　{1}"), {g_.victory}));
         // TRANSLATORS: each number stands on its land type's colour: keep them where they are.
@@ -124,7 +149,7 @@ private:
         printAt(53, 9, kTextWhite, tr("プレイヤー  資産　所有地"));
         static constexpr const char* kNumbers[] = {"", N_("１"), N_("２"), N_("３"), N_("４"), N_("５"), N_("６")};
         for (int p = 1; p <= g_.playerCount; ++p) {
-            fillBox(434, 155 + 36 * p, 490, 181 + 36 * p, playerColour(p));
+            fillBox(playerPanelBox(p), playerColour(p));
             printAt(57, 2 * p + 9, kTextBlack, tr(kNumbers[p]));
             view::printStatusLine(g_, p);
         }
@@ -141,8 +166,8 @@ private:
             printFormatted("@###", {tr("TURN"), g_.turn});
             for (int p = 1; p <= g_.playerCount; ++p)
                 if (playerTurn(p)) return p;
-            fillBox(370, 0, 630, 18, kBlack);
-            fillBox(400, 20, 635, 160, kBlack);
+            fillBox(kHeaderStripAfterTurns, kBlack);
+            fillBox(kMessagePanel, kBlack);
             clearEventLines(0, 7);
             rebellion();
             earthquake();
@@ -153,11 +178,16 @@ private:
     }
 
     void header(int p) {
-        fillBox(370, 0, 410, 16, playerColour(p));
+        fillBox(kPlayerColourBox, playerColour(p));
         // The number goes in without its blanks, so that English may write "Player 1's".
         // TRANSLATORS: the four blanks in front clear the line's start; keep them.
-        printAt(49, 0, kTextWhite, message(tr("    プレイヤー {1} の番です"), {std::to_string(p)}));
-        fillBox(400, 20, 635, 160, kBlack);
+        printAt(kEventCol, 0, kTextWhite, message(tr("    プレイヤー {1} の番です"), {std::to_string(p)}));
+        fillBox(kMessagePanel, kBlack);
+    }
+
+    static void clearHeaderAndMessages() {
+        fillBox(kHeaderStrip, kBlack);
+        fillBox(kMessagePanel, kBlack);
     }
 
     static void showPass() { drawText(430, 60, tr("ＰＡＳＳ"), 2, 2, kMagenta); }
@@ -193,32 +223,32 @@ private:
         }
     }
 
-    // The land a person buys, or nothing for "購入しない".
-    std::optional<LandRef> askPurchase(int p) {
+    void drawPurchasePrompt(int p) {
         for (LandRef l : purchasableLands(g_, p)) view::drawPurchasableMark(l);
         drawText(400, 44, tr("どの領域を購入しますか ?"), 1, 1, kWhite);
         // TRANSLATORS: two lines, "where you want to buy / click the left button".
         drawText(430, 72, tr("購入したいところで"), 1, 1, kYellow);
         drawText(430, 94, trc("purchase prompt", "Click Left Button"), 1, 1, kYellow);
-        drawLabelledBox(kNoPurchase);
-        for (;;) {
-            const Click c = waitForClick();
-            if (kNoPurchase.box.strictlyContains(c.x, c.y)) {
-                view::erasePurchasableMarks(g_.board);
-                return std::nullopt;
-            }
-            const std::optional<LandRef> land = view::landAt(c.x, c.y);
-            if (land && purchasable(g_, *land, p)) {
-                view::erasePurchasableMarks(g_.board);
-                return land;
-            }
-        }
+        drawLabelledBox(view::kNoPurchase);
+    }
+
+    // The land a person buys, or nothing for "購入しない".
+    std::optional<LandRef> askPurchase(int p) {
+        drawPurchasePrompt(p);
+        const view::PurchaseChoice choice = *waitForHit([&](int x, int y) { return view::purchaseAt(g_, p, {x, y}); });
+        view::erasePurchasableMarks(g_.board);
+        return choice.land;
     }
 
     // ---- Events and rent ------------------------------------------------------------------
 
     static void clearEventLines(int first, int last) {
-        for (int row = first; row <= last; ++row) view::printBlanks(49, row, 30);
+        for (int row = first; row <= last; ++row) view::printBlanks(kEventCol, row, kEventWidth);
+    }
+    static void showEventHeading() { printAt(kEventCol, 0, kTextWhite, tr("イベントフェイズ")); }
+    // The rent phase blanks the legend's prices and rents, up to the panel's right edge.
+    static void clearPriceLegend() {
+        for (int t = 1; t <= kTypes; ++t) view::printBlanks(kPriceCol, 8 + 2 * t, 21);
     }
 
     void flash(const std::vector<LandRef>& lands) {
@@ -230,9 +260,9 @@ private:
 
     void rebellion() {
         if (eventHappens(g_.events.rebellion, rng_)) {
-            printAt(49, 0, kTextWhite, tr("イベントフェイズ"));
+            showEventHeading();
             const Rebellion r = drawRebellion(g_, rng_);
-            fillBox(390, 58, 410, 72, typeColour(r.type));
+            fillBox(kRebelTypeBox, typeColour(r.type));
             // TRANSLATORS: printed just after a small box in the colour of the land type
             // that rebels; {1} is the land's letter. Up to 27 cells.
             printAt(52, 3, kTextYellow, message(tr("の{1}の土地で反乱が起きた"), {view::letterText(r.letter)}));
@@ -243,22 +273,20 @@ private:
             for (LandRef l : lands) owners.push_back(g_.board.at(l).owner);
             applyRebellion(g_, r);
             for (std::size_t i = 0; i < lands.size(); ++i) {
-                moveCursor(73, 2 * owners[i] + 9);
-                setTextColour(kTextYellow);
-                printFormatted("##", {g_.players[owners[i]].lands});
+                view::printLands(g_, owners[i]);
                 view::drawBackToNeutral(g_.board, lands[i]);
             }
             notify(Step::Rebellion);
         }
-        fillBox(370, 54, 410, 72, kBlack);
+        fillBox(kEventBoxArea, kBlack);
     }
 
     void earthquake() {
         if (eventHappens(g_.events.earthquake, rng_)) {
             clearEventLines(0, 7);
             const Quake q = drawQuake(rng_);
-            printAt(49, 0, kTextWhite, tr("イベントフェイズ"));
-            printAt(49, 3, kTextYellow, tr("大地震が発生した ！！"));
+            showEventHeading();
+            printAt(kEventCol, 3, kTextYellow, tr("大地震が発生した ！！"));
             printAt(51, 5, kTextYellow, q == Quake::Loss ? tr("全プレイヤーの資産は消失") : tr("全プレイヤーの資産は半減"));
             pause(150);
             std::vector<bool> shaken(kMaxPlayers + 1);
@@ -268,14 +296,14 @@ private:
                 if (shaken[p]) view::printAssets(g_, p);
             notify(Step::Quake);
         }
-        fillBox(370, 54, 410, 72, kBlack);
+        fillBox(kEventBoxArea, kBlack);
     }
 
     void tax() {
         if (!eventHappens(g_.events.tax, rng_)) return;
         clearEventLines(0, 7);
-        printAt(49, 0, kTextWhite, tr("イベントフェイズ"));
-        printAt(49, 3, kTextYellow, tr("皇帝が臨時の税を課してきた ！"));
+        showEventHeading();
+        printAt(kEventCol, 3, kTextYellow, tr("皇帝が臨時の税を課してきた ！"));
         printAt(51, 5, kTextYellow, tr("累進課税で徴収された"));
         pause(120);
         applyTax(g_);
@@ -284,12 +312,11 @@ private:
     }
 
     void rentPhase() {
-        fillBox(370, 0, 635, 20, kBlack);
-        fillBox(400, 20, 635, 160, kBlack);
-        for (int row = 10; row <= 22; row += 2) view::printBlanks(58, row, 21);
+        clearHeaderAndMessages();
+        clearPriceLegend();
         // An event's lines would otherwise show through the shorter rent lines.
         clearEventLines(1, 5);
-        printAt(49, 0, kTextWhite, tr("地代徴収フェイズ"));
+        printAt(kEventCol, 0, kTextWhite, tr("地代徴収フェイズ"));
         const Harvest h = drawHarvest(rng_);
         const std::string_view letter = view::letterText(h.letter);
         if (h.flood) {
@@ -317,8 +344,7 @@ private:
 
     Replay endScreen(int winner) {
         notify(winner ? Step::Won : Step::Stalled);
-        fillBox(370, 0, 635, 20, kBlack);
-        fillBox(400, 20, 635, 160, kBlack);
+        clearHeaderAndMessages();
         if (winner) {
             printAt(55, 1, kTextWhite, tr("ＧＡＭＥ終了"));
             // TRANSLATORS: {1} is the winner's number, with a blank on either side.
@@ -330,15 +356,7 @@ private:
         }
         clearGame(g_);
         notify(Step::Cleared);
-        drawText(460, 85, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
-        drawLabelledBox(kReplayYes);
-        drawLabelledBox(kReplayNo);
-        return *waitForHit([](int x, int y) -> std::optional<Replay> {
-            if (y < 118 || y > 146) return std::nullopt;
-            if (x > 450 && x < 522) return Replay::Yes;
-            if (x > 540 && x < 615) return Replay::No;
-            return std::nullopt;
-        });
+        return askReplay(view::kReplay);
     }
 
     const Observer& observer_;

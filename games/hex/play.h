@@ -2,9 +2,8 @@
 // Hex War on the canvas: the option screens, the board with its legends and player panel,
 // base selection, the game turns with purchases, events and rent, the end screen and the
 // replay question.
-#include <functional>
-
 #include "games/hex/rules.h"
+#include "shell/shell.h"
 
 namespace tessaro {
 
@@ -12,7 +11,7 @@ namespace hex {
 
 // What just happened when the observer is called.
 enum class Step { Started, Base, Purchase, Rebellion, Quake, Tax, Rent, Won, Stalled, Cleared };
-using Observer = std::function<void(const HexGame&, Step)>;
+using Observer = GameObserver<Step, HexGame>;
 
 // The event frequencies of this run of the program: they carry over from one Hex War game
 // to the next, so they live for the process rather than in a game.

@@ -1,5 +1,6 @@
 #include "games/hex/rules.h"
 
+#include <cassert>
 #include <cstdlib>
 
 #include "screen/numbers.h"
@@ -20,6 +21,12 @@ constexpr std::array<std::array<int, 6>, 5> kThresholds{{
 }};
 
 int randomWhole(Random& rng, int n) { return static_cast<int>(intPart(rng.fraction() * n)); }
+
+// What the state-changing rules rely on (checked in Debug and fuzz builds).
+[[maybe_unused]] bool validPlayerCount(const HexGame& g) {
+    return g.playerCount >= kMinPlayers && g.playerCount <= kMaxPlayers;
+}
+[[maybe_unused]] bool playing(const HexGame& g, int p) { return p >= 1 && p <= g.playerCount; }
 
 std::array<std::array<int, kMaxRows + 1>, kColumns + 1> computeClasses() {
     std::array<std::array<int, kMaxRows + 1>, kColumns + 1> cls{};
@@ -128,6 +135,7 @@ HexBoard generateBoard(Random& rng) {
 }
 
 void setUpGame(HexGame& g, Random& rng) {
+    assert(validPlayerCount(g));
     g.board = generateBoard(rng);
     for (int p = 1; p <= kMaxPlayers; ++p) {
         g.players[p].assets = p <= g.playerCount ? kStartingAssets : 0;
@@ -162,6 +170,8 @@ std::vector<LandRef> purchasableLands(const HexGame& g, int p) {
 }
 
 void buy(HexGame& g, LandRef land, int p) {
+    assert(playing(g, p) && onBoard(land.col, land.row));
+    assert(purchasable(g, land, p));
     Land& l = g.board.at(land);
     l.owner = p;
     g.players[p].lands += 1;
@@ -187,6 +197,8 @@ int freeCorners(const HexGame& g) {
 }
 
 void takeBase(HexGame& g, int k, int p) {
+    assert(playing(g, p) && k >= 1 && k <= kCorners);
+    assert(cornerFree(g, k));
     g.board.at(corner(k)).owner = p;
     g.players[p].lands += 1;
     g.basesTaken += 1;
@@ -217,6 +229,8 @@ std::vector<LandRef> rebellingLands(const HexGame& g, Rebellion r) {
 }
 
 std::vector<LandRef> applyRebellion(HexGame& g, Rebellion r) {
+    assert(validPlayerCount(g));
+    assert(r.type >= 1 && r.type <= kTypes && r.letter >= 1 && r.letter <= kLetters);
     const std::vector<LandRef> lost = rebellingLands(g, r);
     for (LandRef l : lost) {
         Land& land = g.board.at(l);
@@ -229,6 +243,7 @@ std::vector<LandRef> applyRebellion(HexGame& g, Rebellion r) {
 Quake drawQuake(Random& rng) { return rng.fraction() * 10 > 7 ? Quake::Loss : Quake::Halving; }
 
 void applyQuake(HexGame& g, Quake q) {
+    assert(validPlayerCount(g));
     for (int p = 1; p <= g.playerCount; ++p) {
         Money& a = g.players[p].assets;
         if (a < 1) continue;
@@ -237,6 +252,7 @@ void applyQuake(HexGame& g, Quake q) {
 }
 
 void applyTax(HexGame& g) {
+    assert(validPlayerCount(g));
     for (int p = 1; p <= g.playerCount; ++p) {
         const Money lands = g.players[p].lands;
         g.players[p].assets -= 10 * lands * lands;
@@ -257,6 +273,8 @@ Harvest drawHarvest(Random& rng) {
 }
 
 void collectRent(HexGame& g, const Harvest& h) {
+    assert(validPlayerCount(g));
+    assert(h.letter >= 1 && h.letter <= kLetters && h.multiplier >= 0 && h.multiplier <= 8);
     for (LandRef l : allLands()) {
         const Land& land = g.board.at(l);
         if (land.owner == 0) continue;

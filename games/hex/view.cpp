@@ -5,7 +5,6 @@
 #include <string>
 
 #include "screen/numbers.h"
-#include "shell/shell.h"
 
 namespace tessaro::hex::view {
 
@@ -31,6 +30,11 @@ std::array<Point, 6> hexagon(LandRef l) {
     return {{{x - 5, y}, {x + 6, y - 18}, {x + 27, y - 18}, {x + 38, y}, {x + 27, y + 18}, {x + 6, y + 18}}};
 }
 
+// The owner's disc of radius 10 on the land's mark.
+void drawOwnerDisc(const HexBoard& b, LandRef l) {
+    drawDisc(32 * l.col + 13, centreY(l) - 6, 10, playerColour(b.at(l).owner));
+}
+
 }  // namespace
 
 std::string_view letterText(int letter) { return letter == 0 ? "" : tr(kLetterTexts[letter]); }
@@ -51,6 +55,8 @@ void printLetter(const HexBoard& b, LandRef l, int textColour) {
 
 Point markAt(LandRef l) { return {32 * l.col + 5, centreY(l) - 16}; }
 
+Rect markBox(Point at) { return {at.x, at.y, at.x + 16, at.y + 18}; }
+
 void drawPurchasableMark(LandRef l) {
     const Point p = markAt(l);
     drawText(p.x, p.y, "※", 1, 1, kGreen);
@@ -59,21 +65,21 @@ void drawPurchasableMark(LandRef l) {
 void erasePurchasableMarks(const HexBoard& b) {
     for (LandRef l : allLands()) {
         if (b.at(l).owner != 0) continue;
-        const Point p = markAt(l);
-        fillBox(p.x, p.y, p.x + 16, p.y + 18, typeColour(b.at(l).type));
+        fillBox(markBox(markAt(l)), typeColour(b.at(l).type));
     }
 }
 
 void drawOwnedMark(const HexBoard& b, LandRef l) {
-    const Point p = markAt(l);
-    fillBox(p.x, p.y, p.x + 16, p.y + 18, typeColour(b.at(l).type));
-    drawDisc(32 * l.col + 13, centreY(l) - 6, 10, playerColour(b.at(l).owner));
+    fillBox(markBox(markAt(l)), typeColour(b.at(l).type));
+    drawOwnerDisc(b, l);
 }
 
 void drawBaseMark(const HexBoard& b, LandRef l) {
-    const Point p = markAt(l);
-    fillBox(p.x, p.y, p.x + 14, p.y + 18, typeColour(1));
-    drawDisc(32 * l.col + 13, centreY(l) - 6, 10, playerColour(b.at(l).owner));
+    // The base's box ends two pixels left of an owned land's.
+    Rect box = markBox(markAt(l));
+    box.x2 -= 2;
+    fillBox(box, typeColour(1));
+    drawOwnerDisc(b, l);
 }
 
 void drawBackToNeutral(const HexBoard& b, LandRef l) {
@@ -94,13 +100,29 @@ Point cornerMarkAt(int k) { return kCornerMarks[k]; }
 bool cornerHit(int k, int x, int y) { return kCornerHits[k].strictlyContains(x, y); }
 
 std::optional<LandRef> landAt(int x, int y) {
-    if (x < 38 || x > 379 || y > 396) return std::nullopt;
+    // A purchase click counts within these limits only, narrower than the column bands
+    // (x 33 to 384) and than the board's drawing (x 27 to 390).
+    constexpr Rect kClickLimits{38, 0, 379, 396};
+    if (!kClickLimits.contains(x, y)) return std::nullopt;
     const int col = static_cast<int>(intPart((x - 33) / 32.0)) + 1;
     const int shifted = y - 18 * std::abs(col - kCentreColumn);
     if (shifted < 0) return std::nullopt;
     const int row = shifted / 36 + 1;
     if (row > columnHeight(col)) return std::nullopt;
     return LandRef{col, row};
+}
+
+std::optional<int> baseAt(const HexGame& g, Click c) {
+    for (int k = 1; k <= kCorners; ++k)
+        if (cornerFree(g, k) && cornerHit(k, c.x, c.y)) return k;
+    return std::nullopt;
+}
+
+std::optional<PurchaseChoice> purchaseAt(const HexGame& g, int p, Click c) {
+    if (kNoPurchase.box.strictlyContains(c.x, c.y)) return PurchaseChoice{};
+    const std::optional<LandRef> land = landAt(c.x, c.y);
+    if (land && purchasable(g, *land, p)) return PurchaseChoice{land};
+    return std::nullopt;
 }
 
 void printStatusLine(const HexGame& g, int p) {
@@ -113,6 +135,12 @@ void printAssets(const HexGame& g, int p) {
     moveCursor(64, 2 * p + 9);
     setTextColour(kTextYellow);
     printFormatted("#####", {g.players[p].assets});
+}
+
+void printLands(const HexGame& g, int p) {
+    moveCursor(73, 2 * p + 9);
+    setTextColour(kTextYellow);
+    printFormatted("##", {g.players[p].lands});
 }
 
 void printBlanks(int col, int row, int n) { printAt(col, row, kTextWhite, std::string(static_cast<std::size_t>(n), ' ')); }

@@ -25,14 +25,14 @@ using tessaro::testing::EnglishTexts;
 using tessaro::testing::expectEnglishFits;
 
 // Looking at the English screens: a PNG of each, written in the English run only.
-void snapshotInEnglish(Session& s, const std::string& name) {
-    if (currentLanguage() == Language::English) s.snapshot("en_" + name);
+void snapshotInEnglish(GameSession& s, const std::string& name) {
+    if (currentLanguage() == Language::English) s.snapshot("hex_en_" + name);
 }
 
 // The first purchase prompt is refused, every later one buys the first land it can.
-Session::Strategy refuseOnceThenBuyFirst(Point replay) {
+GameSession::Strategy refuseOnceThenBuyFirst(Point replay) {
     auto refused = std::make_shared<bool>(false);
-    return [refused, replay](Session& s, const Canvas& cv) -> std::optional<Point> {
+    return [refused, replay](GameSession& s, const Canvas& cv) -> std::optional<Point> {
         if (onPurchasePrompt(cv) && !*refused) {
             *refused = true;
             snapshotInEnglish(s, "purchase");
@@ -96,14 +96,14 @@ void computersWithEvents() {
         if (t == 10 && cv.pixel(400, 65) == kBlack && seen.insert(11).second) snapshotInEnglish(s, "rent");
     };
     bool replayed = false;
-    s.strategy = [&](Session& ss, const Canvas& cv) -> std::optional<Point> {
+    s.strategy = [&](GameSession& ss, const Canvas& cv) -> std::optional<Point> {
         if (onReplay(cv) && !replayed) {
             replayed = true;
             return kReplayYesAt;
         }
         if (replayed && ss.strategyClicks < 1000) {
             ss.strategyClicks = 1000;
-            ss.clickNext(kOptionalYesAt.x, kOptionalYesAt.y);
+            ss.clickNext(kOptionalYesAt);
             return playersAt(2);
         }
         return std::nullopt;
@@ -118,7 +118,7 @@ void nobodyWins() {
     s.click(kMenuHexWar).click(playersAt(6)).click(kOptionalYesAt).click(changeAt(1)).click(victoryAt(60));
     s.click(changeAt(5));
     for (int i = 1; i <= 6; ++i) s.click(personAt(i, false));
-    s.strategy = [](Session& ss, const Canvas& cv) -> std::optional<Point> {
+    s.strategy = [](GameSession& ss, const Canvas& cv) -> std::optional<Point> {
         if (!onReplay(cv)) return std::nullopt;
         snapshotInEnglish(ss, "stalled");
         return kReplayNoAt;
@@ -197,7 +197,7 @@ TEST(HexEnglish, GoldenBoardScreen) {
     Session s;
     s.start(2, {true, false});
     bool seen = false;
-    s.strategy = [&](Session& ss, const Canvas& cv) -> std::optional<Point> {
+    s.strategy = [&](GameSession& ss, const Canvas& cv) -> std::optional<Point> {
         if (onPurchasePrompt(cv) && !seen) {
             seen = true;
             expectText(cv, 49, 0, "    Player 1's turn", kTextWhite);
@@ -224,7 +224,6 @@ struct Played {
 Played playWholeGame(const std::vector<Point>* clicks) {
     Played out;
     Session s;
-    s.keepStates = true;
     s.click(kMenuHexWar).click(playersAt(3)).click(kOptionalYesAt).click(changeAt(1)).click(victoryAt(12));
     s.click(changeAt(2)).click(frequencyAt(30)).click(changeAt(3)).click(frequencyAt(30));
     s.click(changeAt(4)).click(frequencyAt(30)).click(changeAt(5));
@@ -232,15 +231,17 @@ Played playWholeGame(const std::vector<Point>* clicks) {
     if (clicks) {
         for (Point p : *clicks) s.click(p);
     } else {
-        s.strategy = [&out](Session& ss, const Canvas& cv) {
+        s.strategy = [&out](GameSession& ss, const Canvas& cv) {
             const std::optional<Point> p = buyFirst()(ss, cv);
             if (p) out.clicks.push_back(*p);
             return p;
         };
     }
     s.run(11);
-    out.steps = s.steps;
-    out.states = s.states;
+    for (const GameSession::Seen& seen : s.seen) {
+        out.steps.push_back(seen.step);
+        out.states.push_back(seen.game);
+    }
     return out;
 }
 

@@ -5,35 +5,20 @@
 #include <vector>
 
 #include "games/hex/play.h"
-#include "games/hex/view.h"
 #include "tests/fuzz/fuzz.h"
+#include "tests/games/hex/invariants.h"
+#include "tests/games/hex/points.h"
 
 namespace {
 
 using namespace tessaro::hex;
+using namespace tessaro::hex::testing;
 
 // Some settings leave every player short of the victory condition for ever (a heavy tax,
 // or 60 lands among six players with rebellions): such a game is abandoned at this turn,
 // by an exception of this target's own, and a new run's settings start the next one.
 constexpr int kTurnLimit = 1000;
 struct TurnLimit {};
-
-void checkRecords(const tessaro::fuzz::Context& ctx, const HexGame& g) {
-    ctx.check(g.playerCount >= 2 && g.playerCount <= 6, "player count " + std::to_string(g.playerCount));
-    ctx.check(g.victory >= 6 && g.victory <= 60, "victory condition " + std::to_string(g.victory));
-    for (int p = 1; p <= g.playerCount; ++p) {
-        int owned = 0;
-        for (LandRef l : allLands()) owned += g.board.at(l).owner == p;
-        ctx.check(owned == g.players[p].lands, "player " + std::to_string(p) + "'s land count is off the board");
-        ctx.check(g.players[p].assets <= kAssetCap, "assets above the cap");
-    }
-    for (LandRef l : allLands()) {
-        const Land& land = g.board.at(l);
-        ctx.check(land.owner >= 0 && land.owner <= g.playerCount, "an owner who is not playing");
-        ctx.check(land.type >= 1 && land.type <= 7 && land.letter >= 1 && land.letter <= 9, "a land without type or letter");
-        if (cornerOf(l)) ctx.check(land.type == 1, "a corner that is not type 1");
-    }
-}
 
 void checkStep(const tessaro::fuzz::Context& ctx, const HexGame& before, const HexGame& after, Step s) {
     std::vector<LandRef> gained, lost;
@@ -68,35 +53,32 @@ void checkStep(const tessaro::fuzz::Context& ctx, const HexGame& before, const H
 void play(tessaro::fuzz::Context& ctx) {
     std::optional<HexGame> previous;
     ctx.suggestClicks = [&previous] {
-        std::vector<tessaro::Point> clicks{{486, 132}, {577, 132}, {520, 135}};
+        std::vector<tessaro::Point> clicks{kReplayYesAt, kReplayNoAt, kNoPurchaseAt};
         if (!previous) {
             // The option screens: a number of players, no optional rules or events that
             // stay rare (a heavy tax can keep every player from winning), people mostly.
-            for (int n = 2; n <= 6; ++n) clicks.push_back({46 * n + 136, 109});
-            clicks.push_back({422, 216});
-            clicks.push_back({298, 369});
-            for (int f = 0; f <= 3; ++f) clicks.push_back({36 * f + 31, 214});
-            for (int i = 1; i <= 6; ++i) clicks.push_back({264, 189 + 36 * i});
+            for (int n = 2; n <= 6; ++n) clicks.push_back(playersAt(n));
+            clicks.push_back(kOptionalNoAt);
+            clicks.push_back(changeAt(kDoneBox));
+            for (int f = 0; f <= 3; ++f) clicks.push_back(frequencyAt(f));
+            for (int i = 1; i <= 6; ++i) clicks.push_back(personAt(i, true));
             return clicks;
         }
         const HexGame& g = *previous;
         for (int k = 1; k <= kCorners; ++k)
-            if (cornerFree(g, k)) {
-                const tessaro::Point m = view::cornerMarkAt(k);
-                clicks.push_back({m.x + 12, m.y + 15});
-            }
+            if (cornerFree(g, k)) clicks.push_back(cornerAt(k));
         for (int p = 1; p <= g.playerCount; ++p)
-            for (LandRef l : purchasableLands(g, p)) clicks.push_back({32 * l.col + 16, centreY(l)});
+            for (LandRef l : purchasableLands(g, p)) clicks.push_back(landPoint(l));
         return clicks;
     };
     try {
-        tessaro::playHexWar([&](const HexGame& g, Step s) {
+        tessaro::playHexWar([&](Step s, const HexGame& g) {
             if (s == Step::Cleared) {
                 ctx.check(g.turn == 0 && g.board.at({6, 6}).type == 0 && g.players[1].lands == 0, "records left behind");
                 previous.reset();
                 return;
             }
-            checkRecords(ctx, g);
+            for (const std::string& fault : recordFaults(g)) ctx.check(false, fault);
             if (s == Step::Won) {
                 int winners = 0;
                 for (int p = 1; p <= g.playerCount; ++p) winners += hasWon(g, p);

@@ -6,10 +6,19 @@
 #include <map>
 
 #include "games/hex/options.h"
+#include "tests/games/hex/boards.h"
 #include "tests/games/hex/session.h"
 #include "tests/support/golden.h"
 
 namespace tessaro::hex {
+
+namespace view {
+inline void PrintTo(const PurchaseChoice& c, std::ostream* os) {
+    if (c.land) *os << "buy (" << c.land->col << "," << c.land->row << ")";
+    else *os << "buy nothing";
+}
+}  // namespace view
+
 namespace {
 
 using namespace testing;
@@ -27,8 +36,13 @@ TEST(HexHits, OptionGrids) {
     for (const Value& c : {Value{76, 203, 6}, {75, 220, 0}, {119, 220, 0}, {120, 220, 0}, {122, 220, 7}, {578, 421, 60},
                            {97, 242, 6}, {97, 244, 17}, {580, 300, 0}, {300, 201, 0}, {300, 423, 0}})
         EXPECT_EQ(victoryHit(c.x, c.y), c.value) << c.x << "," << c.y;
-    for (const Value& c : {Value{17, 202, 0}, {16, 210, -1}, {46, 210, -1}, {47, 210, -1}, {53, 210, 1},
-                           {575, 396, 100}, {610, 396, -1}, {620, 210, 16}, {17, 406, 85}, {17, 407, -1}})
+    struct Frequency {
+        int x, y;
+        std::optional<int> value;
+    };
+    for (const Frequency& c : {Frequency{17, 202, 0}, {16, 210, std::nullopt}, {46, 210, std::nullopt},
+                               {47, 210, std::nullopt}, {53, 210, 1}, {575, 396, 100}, {610, 396, std::nullopt},
+                               {620, 210, 16}, {17, 406, 85}, {17, 407, std::nullopt}})
         EXPECT_EQ(frequencyHit(c.x, c.y), c.value) << c.x << "," << c.y;
 }
 
@@ -52,6 +66,68 @@ TEST(HexHits, BoardClicks) {
         {48, 306, std::nullopt},   // below column 1's sixth land
     };
     for (const Case& c : cases) EXPECT_EQ(view::landAt(c.x, c.y), c.land) << c.x << "," << c.y;
+}
+
+// What a person's click means on the base prompt, the purchase prompt and the replay
+// question, the game as it stands deciding what is free or purchasable.
+TEST(HexHits, BasesPurchasesAndReplay) {
+    HexGame g = testing::flatGame(2);
+    own(g, 1, {corner(1), corner(6)});
+    own(g, 2, {corner(3)});
+    g.players[1].assets = 100;
+
+    struct Base {
+        Point at;
+        std::optional<int> corner;
+    };
+    const Base bases[] = {
+        {cornerAt(2), 2}, {cornerAt(4), 4}, {cornerAt(3), std::nullopt}, {cornerAt(1), std::nullopt},  // 1, 3 taken
+        {{354, 91}, 2},   {{353, 108}, std::nullopt}, {{384, 108}, std::nullopt},  // corner 2: x 353-384
+        {{370, 125}, 2},  {{370, 90}, std::nullopt},  {{370, 126}, std::nullopt},  // and y 90-126
+        {landPoint({6, 6}), std::nullopt},
+    };
+    for (const Base& c : bases)
+        EXPECT_EQ(view::baseAt(g, {c.at.x, c.at.y}), c.corner) << c.at.x << "," << c.at.y;
+
+    using view::PurchaseChoice;
+    struct Purchase {
+        int p;
+        Point at;
+        std::optional<PurchaseChoice> choice;
+    };
+    const Purchase purchases[] = {
+        {1, kNoPurchaseAt, PurchaseChoice{}},
+        {1, {471, 121}, PurchaseChoice{}},  // strictly inside the box
+        {1, {569, 149}, PurchaseChoice{}},
+        {1, {470, 135}, std::nullopt},
+        {1, {570, 135}, std::nullopt},
+        {1, {520, 120}, std::nullopt},
+        {1, {520, 150}, std::nullopt},
+        {1, landPoint({6, 2}), PurchaseChoice{LandRef{6, 2}}},
+        {1, landPoint({6, 4}), std::nullopt},   // not adjacent
+        {1, landPoint(corner(1)), std::nullopt},  // owned
+        {2, landPoint({6, 2}), std::nullopt},   // not adjacent to player 2
+        {1, {38, 144}, PurchaseChoice{LandRef{1, 2}}},
+        {1, {37, 144}, std::nullopt},  // left of the limit, inside the hexagon
+    };
+    for (const Purchase& c : purchases)
+        EXPECT_EQ(view::purchaseAt(g, c.p, {c.at.x, c.at.y}), c.choice) << "player " << c.p << " at " << c.at.x << "," << c.at.y;
+    g.players[1].assets = 99;
+    EXPECT_EQ(view::purchaseAt(g, 1, {landPoint({6, 2}).x, landPoint({6, 2}).y}), std::nullopt) << "too dear";
+
+    struct Answer {
+        Point at;
+        std::optional<Replay> replay;
+    };
+    const Answer answers[] = {
+        {kReplayYesAt, Replay::Yes}, {kReplayNoAt, Replay::No},
+        {{486, 118}, Replay::Yes},   {{486, 146}, Replay::Yes},  {{486, 117}, std::nullopt}, {{486, 147}, std::nullopt},
+        {{451, 132}, Replay::Yes},   {{521, 132}, Replay::Yes},  {{450, 132}, std::nullopt}, {{522, 132}, std::nullopt},
+        {{530, 132}, std::nullopt},  {{540, 132}, std::nullopt}, {{541, 132}, Replay::No},   {{614, 146}, Replay::No},
+        {{615, 132}, std::nullopt},
+    };
+    for (const Answer& c : answers)
+        EXPECT_EQ(replayHit(view::kReplay, c.at.x, c.at.y), c.replay) << c.at.x << "," << c.at.y;
 }
 
 // A land that rebels is filled back to its type colour inside its own outline only, after
@@ -90,7 +166,7 @@ TEST(HexView, BackToNeutralStaysInItsLand) {
 TEST(HexPlay, OptionScreensAndTheirValues) {
     Session s;
     s.click(kMenuHexWar).expect([&s](const Canvas& cv) {
-        s.snapshot("players");
+        s.snapshot("hex_players");
         EXPECT_TRUE(anyPixel(cv, {230, 10, 400, 46}, kRed)) << "title";
         EXPECT_TRUE(anyPixel(cv, {240, 70, 420, 88}, kWhite)) << "question";
         for (int i = 2; i <= 6; ++i) {
@@ -103,7 +179,7 @@ TEST(HexPlay, OptionScreensAndTheirValues) {
     });
     s.click(250, 90).click(431, 109);  // ignored
     s.click(250, 109).expect([&s](const Canvas& cv) {
-        s.snapshot("optional");
+        s.snapshot("hex_optional");
         EXPECT_EQ(cv.pixel(210, 96), kWhite) << "the chosen 2 stays";
         EXPECT_EQ(cv.pixel(256, 96), kBlack) << "the others go";
         EXPECT_EQ(cv.pixel(440, 122), kBlack);
@@ -114,7 +190,7 @@ TEST(HexPlay, OptionScreensAndTheirValues) {
     });
     s.click(230, 216).click(380, 216);  // on the borders: ignored
     s.click(kOptionalYesAt).expect([&s](const Canvas& cv) {
-        s.snapshot("options");
+        s.snapshot("hex_options");
         EXPECT_TRUE(anyPixel(cv, {250, 162, 410, 180}, kWhite));
         for (int y : {210, 246, 282, 318, 354}) {
             EXPECT_EQ(cv.pixel(240, y), kWhite);
@@ -129,7 +205,7 @@ TEST(HexPlay, OptionScreensAndTheirValues) {
     });
     s.click(239, 225).click(298, 210).click(298, 245);  // outside every box: ignored
     s.click(changeAt(1)).expect([&s](const Canvas& cv) {
-        s.snapshot("victory");
+        s.snapshot("hex_victory");
         EXPECT_EQ(textAt(cv, 50, 12, 20), std::string(20, ' ')) << "values erased";
         EXPECT_EQ(cv.pixel(75, 202), kWhite);
         EXPECT_EQ(cv.pixel(579, 422), kWhite);
@@ -140,7 +216,7 @@ TEST(HexPlay, OptionScreensAndTheirValues) {
         EXPECT_EQ(cv.pixel(75, 202), kBlack);
     });
     s.click(changeAt(2)).expect([&s](const Canvas& cv) {
-        s.snapshot("frequency");
+        s.snapshot("hex_frequency");
         EXPECT_EQ(cv.pixel(16, 202), kWhite);
         EXPECT_EQ(cv.pixel(586, 406), kWhite) << "the box for 100";
         EXPECT_EQ(cv.pixel(622, 406), kBlack) << "no box for 101";
@@ -156,7 +232,7 @@ TEST(HexPlay, OptionScreensAndTheirValues) {
         EXPECT_EQ(textAt(cv, 50, 16, 24), "現在はなし" + std::string(14, ' ')) << "no tail of the longer value";
     });
     s.click(changeAt(4)).click(frequencyAt(33)).click(changeAt(5)).expect([&s](const Canvas& cv) {
-        s.snapshot("person");
+        s.snapshot("hex_person");
         expectText(cv, 23, 10, " 1 番プレイヤーは人間がしますか ?", kTextWhite);
         EXPECT_EQ(textAt(cv, 50, 14, 20), std::string(20, ' ')) << "values erased";
         EXPECT_EQ(cv.pixel(230, 210), kWhite);
@@ -170,7 +246,7 @@ TEST(HexPlay, OptionScreensAndTheirValues) {
         EXPECT_EQ(cv.pixel(372, 246), kWhite);
     });
     s.click(personAt(2, false)).expect([&s](const Canvas& cv) {
-        s.snapshot("base");
+        s.snapshot("hex_base");
         EXPECT_EQ(s.backend.pauses().front(), 30);
         expectText(cv, 2, 0, "六 角 大 戦", kTextRed);
         expectText(cv, 35, 1, " 1 番プレイヤーの初期拠点はどこにしますか ?", kTextWhite);
@@ -186,10 +262,10 @@ TEST(HexPlay, OptionScreensAndTheirValues) {
         for (int t = 1; t <= 7; ++t) EXPECT_EQ(cv.pixel(500, 150 + 36 * t), 2 * t);
         EXPECT_EQ(cv.pixel(208, 0), kWhite) << "the top corner's hexagon touches y 0";
         EXPECT_EQ(cv.pixel(208, 396), kWhite);
-        EXPECT_EQ(s.last.victory, 10);
-        EXPECT_EQ(s.last.events, (EventFrequencies{5, 0, 33}));
-        EXPECT_TRUE(s.last.players[2].computer);
-        EXPECT_FALSE(s.last.players[1].computer);
+        EXPECT_EQ(s.last().victory, 10);
+        EXPECT_EQ(s.last().events, (EventFrequencies{5, 0, 33}));
+        EXPECT_TRUE(s.last().players[2].computer);
+        EXPECT_FALSE(s.last().players[1].computer);
     });
     s.run();
 }
@@ -200,8 +276,8 @@ TEST(HexPlay, PersonAgainstComputerToTheEnd) {
     Session s;
     s.start(2, {true, false});
     s.click(193, 18).click(cornerAt(1)).expect([&s](const Canvas& cv) {
-        EXPECT_EQ(s.last.board.at(corner(1)).owner, 1);
-        EXPECT_EQ(s.last.basesTaken, 3) << "the computer took both its bases at once";
+        EXPECT_EQ(s.last().board.at(corner(1)).owner, 1);
+        EXPECT_EQ(s.last().basesTaken, 3) << "the computer took both its bases at once";
         EXPECT_EQ(cv.pixel(32 * 6 + 13, centreY(corner(1)) - 6), playerColour(1)) << "base mark";
     });
     s.click(cornerAt(1)).expect([](const Canvas& cv) {  // a taken corner: ignored
@@ -213,21 +289,21 @@ TEST(HexPlay, PersonAgainstComputerToTheEnd) {
         justRefused = false;
         EXPECT_NE(playerInHeader(cv), 1) << "the turn ended at once after refusing";
     };
-    s.strategy = [&](Session& ss, const Canvas& cv) -> std::optional<Point> {
+    s.strategy = [&](GameSession& ss, const Canvas& cv) -> std::optional<Point> {
         if (onBasePrompt(cv)) {
             for (int k = 1; k <= kCorners; ++k)
-                if (cornerFree(ss.last, k)) return cornerAt(k);
+                if (cornerFree(ss.last(), k)) return cornerAt(k);
         }
         if (onPurchasePrompt(cv) && !sawPrompt) {
             sawPrompt = true;
-            ss.snapshot("purchase");
+            ss.snapshot("hex_purchase");
             EXPECT_TRUE(anyPixel(cv, {400, 44, 590, 62}, kWhite));
             EXPECT_TRUE(anyPixel(cv, {430, 72, 580, 90}, kYellow));
             EXPECT_TRUE(anyPixel(cv, {480, 126, 560, 144}, kYellow));
             for (LandRef l : allLands()) {
                 const Point m = view::markAt(l);
                 const bool marked = anyPixel(cv, {m.x, m.y, m.x + 15, m.y + 15}, kGreen);
-                EXPECT_EQ(marked, purchasable(ss.last, l, 1)) << l.col << "," << l.row;
+                EXPECT_EQ(marked, purchasable(ss.last(), l, 1)) << l.col << "," << l.row;
             }
             // Base selection is over: its texts and panel are gone, the panels are drawn.
             EXPECT_EQ(textAt(cv, 35, 1, 10), std::string(10, ' '));
@@ -250,9 +326,9 @@ TEST(HexPlay, PersonAgainstComputerToTheEnd) {
         if (onPurchasePrompt(cv) && !refused) {
             refused = true;
             for (LandRef l : allLands()) {
-                if (purchasable(ss.last, l, 1)) continue;
+                if (purchasable(ss.last(), l, 1)) continue;
                 const Point m = view::markAt(l);
-                if (ss.last.board.at(l).owner == 0) {
+                if (ss.last().board.at(l).owner == 0) {
                     EXPECT_FALSE(anyPixel(cv, {m.x, m.y, m.x + 15, m.y + 15}, kGreen)) << "stale mark";
                 }
             }
@@ -273,35 +349,35 @@ TEST(HexPlay, PeopleToTheEndWithAllScreens) {
     bool checkedPass = false, checkedBuy = false, checkedEnd = false;
     int endedAfterBuying = 0;
     s.backend.onPause = [&](const Canvas& cv, int t) {
-        if (t == 80 && !s.steps.empty() && s.steps.back() == Step::Purchase && s.lastBuyer == playerInHeader(cv)) {
+        if (t == 80 && !s.seen.empty() && s.seen.back().step == Step::Purchase && lastBuyer(s) == playerInHeader(cv)) {
             // Bought, then nothing more affordable: the turn ends without "ＰＡＳＳ".
             ++endedAfterBuying;
             EXPECT_FALSE(anyPixel(cv, {430, 60, 560, 96}, kMagenta));
         }
         if (t == 80 && !checkedPass) {
             checkedPass = true;
-            s.snapshot("pass");
+            s.snapshot("hex_pass");
             EXPECT_TRUE(anyPixel(cv, {430, 60, 560, 96}, kMagenta)) << "ＰＡＳＳ";
             expectText(cv, 3, 2, "TURN  1", kTextGreen);
         }
     };
-    s.strategy = [&](Session& ss, const Canvas& cv) -> std::optional<Point> {
+    s.strategy = [&](GameSession& ss, const Canvas& cv) -> std::optional<Point> {
         if (onPurchasePrompt(cv) && ss.count(Step::Purchase) == 1 && !checkedBuy) {
             checkedBuy = true;
-            ss.snapshot("bought");
+            ss.snapshot("hex_bought");
             // The land just bought shows its owner's disc and the status line counts it.
             for (LandRef l : allLands()) {
-                const Land& land = ss.last.board.at(l);
+                const Land& land = ss.last().board.at(l);
                 if (land.owner == 0 || cornerOf(l)) continue;
                 EXPECT_EQ(cv.pixel(32 * l.col + 13, centreY(l) - 6), playerColour(land.owner));
                 EXPECT_EQ(cv.pixel(32 * l.col + 5, centreY(l) - 16), typeColour(land.type));
                 const int p = land.owner;
-                EXPECT_EQ(textAt(cv, 64, 2 * p + 9, 11), formatText("#####@##", {ss.last.players[p].assets, "    ", 3}));
+                EXPECT_EQ(textAt(cv, 64, 2 * p + 9, 11), formatText("#####@##", {ss.last().players[p].assets, "    ", 3}));
             }
         }
         if (onReplay(cv) && !checkedEnd) {
             checkedEnd = true;
-            ss.snapshot("end");
+            ss.snapshot("hex_end");
             const int winner = playerInHeader(cv);
             EXPECT_GE(winner, 1);
             expectText(cv, 55, 1, "ＧＡＭＥ終了", kTextWhite);
@@ -309,9 +385,9 @@ TEST(HexPlay, PeopleToTheEndWithAllScreens) {
             EXPECT_TRUE(anyPixel(cv, {460, 85, 580, 103}, kGreen));
             EXPECT_EQ(cv.pixel(522, 146), kWhite);
             EXPECT_EQ(cv.pixel(540, 118), kWhite);
-            EXPECT_EQ(ss.last.turn, 0) << "records cleared";
-            ss.clickNext(530, 132);  // between the boxes: ignored
-            ss.clickNext(kReplayNoAt.x, kReplayNoAt.y);
+            EXPECT_EQ(ss.last().turn, 0) << "records cleared";
+            ss.clickNext({530, 132});  // between the boxes: ignored
+            ss.clickNext(kReplayNoAt);
             return Point{kReplayNoAt.x, 117};  // above the boxes: ignored
         }
         return buyFirst()(ss, cv);
@@ -334,24 +410,24 @@ TEST(HexPlay, ComputersWithEventsThenReplayKeepsFrequencies) {
     s.backend.onPause = [&](const Canvas& cv, int t) {
         const std::string header = textAt(cv, 49, 0, 16);
         if (t == 150) {
-            if (!seen["quake"]++) s.snapshot("quake");
+            if (!seen["quake"]++) s.snapshot("hex_quake");
             expectText(cv, 49, 0, "イベントフェイズ", kTextWhite);
             expectText(cv, 49, 3, "大地震が発生した ！！", kTextYellow);
             EXPECT_TRUE(textAt(cv, 51, 5, 24).starts_with("全プレイヤーの資産は")) << textAt(cv, 51, 5, 24);
             EXPECT_EQ(textAt(cv, 70, 3, 9), std::string(9, ' ')) << "an earlier rebellion's line is cleared";
         } else if (t == 120) {
-            if (!seen["tax"]++) s.snapshot("tax");
+            if (!seen["tax"]++) s.snapshot("hex_tax");
             expectText(cv, 49, 0, "イベントフェイズ", kTextWhite);
             expectText(cv, 49, 3, "皇帝が臨時の税を課してきた ！", kTextYellow);
             expectText(cv, 51, 5, "累進課税で徴収された", kTextYellow);
         } else if (t == 10 && textAt(cv, 51, 5, 26) == "その領域は中立地帯に戻った") {
-            if (!seen["rebellion"]++) s.snapshot("rebellion");
+            if (!seen["rebellion"]++) s.snapshot("hex_rebellion");
             const int box = cv.pixel(400, 65);
             EXPECT_TRUE(box >= 2 && box <= 14 && box % 2 == 0) << "the rebel type's colour, not " << box;
             expectText(cv, 52, 3, "の", kTextYellow);
             EXPECT_EQ(textAt(cv, 56, 3, 20), "の土地で反乱が起きた");
         } else if (t == 10 && header == "地代徴収フェイズ") {
-            if (!seen["rent"]++) s.snapshot("rent");
+            if (!seen["rent"]++) s.snapshot("hex_rent");
             const std::string line = textAt(cv, 49, 3, 30);
             EXPECT_TRUE(line.find("の土地は大豊作") != std::string::npos || line.find("の土地で洪水が発生") != std::string::npos) << line;
             EXPECT_EQ(textAt(cv, 49, 3, 5), "     ") << "nothing left of an event's line";
@@ -359,15 +435,15 @@ TEST(HexPlay, ComputersWithEventsThenReplayKeepsFrequencies) {
         }
     };
     int waitsAtReplay = -1;
-    s.strategy = [&](Session& ss, const Canvas& cv) -> std::optional<Point> {
+    s.strategy = [&](GameSession& ss, const Canvas& cv) -> std::optional<Point> {
         if (onReplay(cv) && waitsAtReplay < 0) {
             waitsAtReplay = ss.waits;
-            ss.snapshot("computers_end");
+            ss.snapshot("hex_computers_end");
             return kReplayYesAt;
         }
         if (waitsAtReplay >= 0 && cv.pixel(210, 96) == kWhite && ss.strategyClicks < 1000) {
             ss.strategyClicks = 1000;  // the players screen of the second game
-            ss.clickNext(kOptionalYesAt.x, kOptionalYesAt.y);
+            ss.clickNext(kOptionalYesAt);
             return playersAt(2);
         }
         if (ss.strategyClicks == 1001) {
@@ -385,8 +461,9 @@ TEST(HexPlay, ComputersWithEventsThenReplayKeepsFrequencies) {
     EXPECT_EQ(runFrequencies(), (EventFrequencies{25, 20, 30}));
     for (const char* kind : {"quake", "tax", "rebellion", "rent"}) EXPECT_GT(seen[kind], 0) << kind;
     // The win came straight from a purchase, at exactly V lands.
-    const auto won = std::find(s.steps.begin(), s.steps.end(), Step::Won);
-    ASSERT_NE(won, s.steps.end());
+    const std::vector<Step> steps = s.steps();
+    const auto won = std::find(steps.begin(), steps.end(), Step::Won);
+    ASSERT_NE(won, steps.end());
     EXPECT_EQ(*(won - 1), Step::Purchase);
 }
 
@@ -398,10 +475,10 @@ TEST(HexPlay, AGameNobodyCanWinEnds) {
     s.click(changeAt(5));
     for (int i = 1; i <= 6; ++i) s.click(personAt(i, false));
     bool ended = false;
-    s.strategy = [&](Session& ss, const Canvas& cv) -> std::optional<Point> {
+    s.strategy = [&](GameSession& ss, const Canvas& cv) -> std::optional<Point> {
         if (!onReplay(cv)) return std::nullopt;
         ended = true;
-        ss.snapshot("stalled");
+        ss.snapshot("hex_stalled");
         expectText(cv, 51, 3, "勝者なし", kTextWhite);
         EXPECT_EQ(textAt(cv, 49, 0, 16), std::string(16, ' '));
         return kReplayNoAt;
