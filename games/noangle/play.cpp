@@ -10,7 +10,6 @@ namespace tessaro {
 namespace {
 
 using namespace noangle;
-using Step = GameState::Step;
 
 // ---- Geometry -------------------------------------------------------------------------
 
@@ -106,7 +105,7 @@ Counts printCounts(const Board& board) {
 // ---- Screens ----------------------------------------------------------------------------
 
 // The player screen and, unless both sides are computers, the legal-move option.
-void choosePlayers(GameState& game) {
+void choosePlayers(NoAngleGame& game) {
     clearScreen();
     drawBoxLabel(kTitle);
     game.setup = chooseWhoPlaysFirst();
@@ -132,7 +131,7 @@ struct Action {
     Direction direction = Direction::Up;
 };
 
-Action personTurn(const GameState& game) {
+Action personTurn(const NoAngleGame& game) {
     const Board& board = game.board;
     fillBox(kPanel, kBlack);
     bool canMove = false;
@@ -183,7 +182,7 @@ Action computerTurn(const Board& board) {
 }
 
 // The highlight disc, a pause, the move, the redrawn board, and a pause again.
-void executeMove(GameState& game, Cell cell) {
+void executeMove(NoAngleGame& game, Cell cell) {
     Board& board = game.board;
     drawDisc(stoneX(cell.col), stoneY(cell.row), kStoneRadius, board.side == kBlueSide ? kCyan : kMagenta);
     pause(30);
@@ -195,7 +194,7 @@ void executeMove(GameState& game, Cell cell) {
     pause(30);
 }
 
-void apply(GameState& game, const Action& action) {
+void apply(NoAngleGame& game, const Action& action) {
     Board& board = game.board;
     switch (action.kind) {
         case Step::Move:
@@ -218,7 +217,6 @@ void apply(GameState& game, const Action& action) {
         case Step::Left:
             break;
     }
-    game.last = action.kind;
     game.cell = action.cell;
 }
 
@@ -248,13 +246,12 @@ EndChoice endScreen(Counts n) {
 }
 
 // From the board screen to the answer of the replay question.
-Replay playGame(GameState& game, const Observer& observe) {
+Replay playGame(NoAngleGame& game, const Observer& observe) {
     Board& board = game.board;
     board = newBoard();
     game.history = {};
     drawBoardScreen(board);
-    game.last = Step::NewGame;
-    observe(game);
+    observe(Step::NewGame, game);
     for (;;) {
         Counts n;
         bool over = board.turn > kLastTurn;
@@ -273,14 +270,14 @@ Replay playGame(GameState& game, const Observer& observe) {
             const EndChoice choice = endScreen(n);
             if (choice != EndChoice::TakeBack) return choice == EndChoice::Yes ? Replay::Yes : Replay::No;
             apply(game, {Step::TakeBack});
-            observe(game);
+            observe(Step::TakeBack, game);
             continue;
         }
         printSideToMove(53, 3, board.side);
 
         const Action action = isComputer(game.setup, board.side) ? computerTurn(board) : personTurn(game);
         apply(game, action);
-        observe(game);
+        observe(action.kind, game);
     }
 }
 
@@ -289,16 +286,15 @@ Replay playGame(GameState& game, const Observer& observe) {
 void playNoAngleWar() { playNoAngleWar(Observer{}); }
 
 void playNoAngleWar(const Observer& observer) {
-    const Observer observe = observer ? observer : Observer([](const GameState&) {});
+    const Observer observe = observer ? observer : Observer([](Step, const NoAngleGame&) {});
     for (;;) {
-        GameState game;
+        NoAngleGame game;
         choosePlayers(game);
         const Replay answer = playGame(game, observe);
         // Emptied, so that whatever comes next starts from the four stones.
         game.board = Board{};
         game.history = {};
-        game.last = Step::Left;
-        observe(game);
+        observe(Step::Left, game);
         if (answer == Replay::No) return;
     }
 }
