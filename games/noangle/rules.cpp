@@ -128,8 +128,10 @@ void setCells(Board& board, const Cells& cells) {
     refreshCopies(board);
 }
 
+bool canTakeBack(const Board& board) { return board.turn >= 3; }
+
 void takeBack(Board& board, const History& history) {
-    if (board.turn < 3) return;
+    if (!canTakeBack(board)) return;
     board.turn -= 2;
     setCells(board, history[board.turn]);
 }
