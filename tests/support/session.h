@@ -90,8 +90,9 @@ public:
     // A click ahead of the script, at the next wait (for strategies).
     void clickNext(Point p) { backend.click(p.x, p.y); }
 
-    // The title screen with the game in its slot, until the input runs out.
-    void run(std::uint64_t seed = 12345) {
+    // The title screen with the game in its slot, until the input runs out; `fractions` come
+    // before the seeded draws (a scripted path through the computer players, say).
+    void run(std::uint64_t seed = 12345, std::vector<double> fractions = {}) {
         Menu menu{};
         static GameSession* current = nullptr;
         current = this;
@@ -99,6 +100,7 @@ public:
         entry = entry_;
         menu[choice_ - 1].play = [] { entry([](Step step, const Game& g) { current->observe(step, g); }); };
         screen_.random.seed(seed);
+        screen_.random.script(std::move(fractions));
         try {
             showTitleScreen(menu);
         } catch (const ProgramExit&) {
