@@ -300,7 +300,7 @@ RoundResult playRoundOnScreen(HegemonGame& g, int t, Random& rng, const Observer
     announce(g, s, t);
     int army = kArmies;
     if (hasArmyLeft(g, kPerson, t)) {
-        if (observer) observer(g, Moment::AskingArmy);
+        if (observer) observer(Step::AskingArmy, g);
         army = askArmy(g);
     }
     sendArmy(g, kPerson, t, army);
@@ -317,7 +317,7 @@ RoundResult playRoundOnScreen(HegemonGame& g, int t, Random& rng, const Observer
                  kYellow);
         pause(100);
     }
-    if (observer) observer(g, Moment::RoundPlayed);
+    if (observer) observer(Step::RoundPlayed, g);
     return r;
 }
 
@@ -356,7 +356,7 @@ Replay playOneGame(const Observer& observer) {
     }
     drawBoard(g);
     finishArmies(g);
-    if (observer) observer(g, Moment::ArmiesReady);
+    if (observer) observer(Step::ArmiesReady, g);
     for (int t = 1; t <= g.rounds; ++t)
         if (playRoundOnScreen(g, t, rng, observer).gameOver) break;
     return endScreen(g);
