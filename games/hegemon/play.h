@@ -2,6 +2,8 @@
 // Central Plain Hegemon on the canvas: the game-type, rounds and strength screens, the board
 // with its table and map, the rounds with the person's choice of army, the end screen and
 // the replay question.
+#include <optional>
+
 #include "games/hegemon/rules.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -17,6 +19,17 @@ enum class Step {
     RoundPlayed,  // a round's dispute and its re-fights are settled
 };
 using Observer = GameObserver<Step, HegemonGame>;
+
+// What the person's clicks mean, screen by screen; nullopt for a click that hits nothing.
+// None of them draws or waits.
+// The game-type and rounds screens: the option 1-3, top to bottom.
+std::optional<int> optionChosenAt(Click click);
+// The strength screen: the value 1-12 the click picks, when `range` allows it.
+std::optional<int> strengthChosenAt(StrengthRange range, Click click);
+// The army 秦 sends: one offered for this round's dispute.
+std::optional<int> armyChosenAt(const HegemonGame& g, Click click);
+// The replay question.
+std::optional<Replay> replayAt(Click click);
 
 }  // namespace hegemon
 
