@@ -64,6 +64,11 @@ constexpr Rect kValueBand{170, 128, 586, 205};
 constexpr int kBottomValuesFrom = 168;
 constexpr Point kStrengthPromptAt{23, 3};
 constexpr int kStrengthPromptBlanks = 56;
+// Army k's line on the strength screen, its strength from column 11; the budget line, whose
+// remainder is printed again after every choice, 28 cells on.
+int armyLine(int k) { return 2 * k + 2; }
+constexpr int kStrengthColumn = 11;
+constexpr Point kBudgetLineAt{27, 14}, kRemainingAt{55, 14};
 
 // The person's armies along the bottom: army k's number and strength in text rows 22 and 23
 // from column 4k + 2, its box under them while it is offered. A box answers from its left
@@ -218,14 +223,14 @@ void chooseStrengths(HegemonGame& g) {
     clearScreen();
     setTextColour(kTextWhite);
     for (int k = 1; k <= kArmies; ++k) {
-        moveCursor(0, 2 * k + 2);
+        moveCursor(0, armyLine(k));
         // TRANSLATORS: {1} is the army's number in two places (" 1" .. "10"); the strength
         // is printed from column 11.
         printText({message(tr("第{1}軍団"), {formatText("##", {k})})});
     }
     const int budget = strengthBudget(g.rounds);
     int remaining = budget;
-    moveCursor(27, 14);
+    moveCursor(kBudgetLineAt.x, kBudgetLineAt.y);
     // TRANSLATORS: {2}, what is left, must begin 28 cells after the start ({1} is " 55 "),
     // where the game prints it again after every choice.
     printText({message(tr("合計{1}戦力までです    残り{2}戦力"), {budget, remaining})});
@@ -239,10 +244,10 @@ void chooseStrengths(HegemonGame& g) {
         g.powers[kPerson].strength[k] = v;
         remaining -= v;
         previous = v;
-        moveCursor(11, 2 * k + 2);
+        moveCursor(kStrengthColumn, armyLine(k));
         setTextColour(kTextYellow);
         printText({v});
-        moveCursor(55, 14);
+        moveCursor(kRemainingAt.x, kRemainingAt.y);
         printText({remaining});
     }
 }
