@@ -24,24 +24,21 @@ using tessaro::testing::EnglishTexts;
 
 void replayNo(Session& s) { s.click(kReplayNo); }
 
-// The basic game of the golden board: 秦 takes a state, loses at the court, ties out and
-// wins a re-fight; the rest played with its lowest army.
-void basicGame() {
+// A basic game with the draws given, 秦 sending its lowest army, and NO at the end.
+void basicGameOf(std::uint64_t seed, std::vector<double> fractions) {
     Session s(kMenuChoice, playCentralPlainHegemon);
     playAsUsual(s);
     s.click(kMenuHegemon).click(optionAt(1));
     s.then = replayNo;
-    s.run(7, testing::scriptedOpening());
+    s.run(seed, std::move(fractions));
 }
 
+// The basic game of the golden board: 秦 takes a state, loses at the court, ties out and
+// wins a re-fight; the rest played with its lowest army.
+void basicGame() { basicGameOf(7, testing::scriptedOpening()); }
+
 // Every dispute ties out: all ten places announced, the undecided messages, 秦 the winner.
-void allTiedGame() {
-    Session s(kMenuChoice, playCentralPlainHegemon);
-    playAsUsual(s);
-    s.click(kMenuHegemon).click(optionAt(1));
-    s.then = replayNo;
-    s.run(1, testing::allTiedGame());
-}
+void allTiedGame() { basicGameOf(1, testing::allTiedGame()); }
 
 // The court ties out and is re-fought; then a game of seven rounds and one with 秦's own
 // strengths, which runs out of armies before the end.
