@@ -1,6 +1,7 @@
 #include "games/hegemon/computer.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "screen/numbers.h"
 
@@ -56,6 +57,8 @@ std::array<int, kArmies + 1> profileStrengths(int profile) {
 }
 
 void assignComputerStrengths(HegemonGame& g, Random& rng) {
+    // The profiles spend the budget of a ten-round game.
+    assert(g.rounds == kFullRounds);
     for (int p = 1; p <= kComputerPowers; ++p) {
         const int profile = profileFor(draw(rng, 20));
         if (profile == 0) continue;  // keeps the basic strengths
@@ -64,6 +67,8 @@ void assignComputerStrengths(HegemonGame& g, Random& rng) {
 }
 
 int chooseArmy(const HegemonGame& g, int power, int s, [[maybe_unused]] int t, Random& rng) {
+    assert(power >= 1 && power <= kPowers && s >= 1 && s <= kPlaces);
+    assert(t >= 1 && t <= g.rounds && hasArmyLeft(g, power, t) && "only a power with an army left chooses");
     const GreatPower& gp = g.powers[power];
     const int rounds = g.rounds;
     const int d = gp.dispatchStyle != 0 ? gp.dispatchStyle : draw(rng, 5) + 1;

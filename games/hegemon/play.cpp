@@ -43,20 +43,66 @@ constexpr Point kCourtName{57, 12};
 constexpr Point kCourtCentre{465, 225};
 constexpr int kCourtRadius = 20;
 
+// The three boxes of the game-type and rounds screens. Clicks are taken over the boxes and
+// the gaps between them, borders included, the gaps split at y 216 and 270.
 constexpr Rect kOptionBoxes[3] = {{220, 170, 420, 208}, {220, 224, 420, 262}, {220, 278, 420, 316}};
+constexpr Rect kOptionBand{220, 170, 420, 316};
+constexpr int kOptionSplits[2] = {216, 270};
 
 // The title's own area, as a box that is never drawn: English keeps to it by the box label
 // rule, narrower where the name is longer.
 constexpr LabelledBox kTitle{{206, 32, 433, 71}, {208, 34}, N_("中 原 の 覇 者"), 2, 2, kRed};
 
-// The replay answers' boxes are drawn by hand (their interiors start a pixel lower than a
-// click box's); the labels follow the box label rule.
+// The strength screen's twelve values in two rows of six (12..7 above, 6..1 below), on a
+// panel cleared for every army.
+constexpr Rect kValuePanel{170, 128, 586, 206};
+Rect valueBox(int c, int r) { return {170 + 70 * c, 128 + 40 * r, 236 + 70 * c, 166 + 40 * r}; }
+// A value answers over its box's width, side borders included; the rows split at y 168, so
+// the gap under the top row (y 167) belongs to it, and the bottom row's bottom border
+// (y 206) to neither.
+constexpr Rect kValueBand{170, 128, 586, 205};
+constexpr int kBottomValuesFrom = 168;
+constexpr Point kStrengthPromptAt{23, 3};
+constexpr int kStrengthPromptBlanks = 56;
+// Army k's line on the strength screen, its strength from column 11; the budget line, whose
+// remainder is printed again after every choice, 28 cells on.
+int armyLine(int k) { return 2 * k + 2; }
+constexpr int kStrengthColumn = 11;
+constexpr Point kBudgetLineAt{27, 14}, kRemainingAt{55, 14};
+
+// The person's armies along the bottom: army k's number and strength in text rows 22 and 23
+// from column 4k + 2, its box under them while it is offered. A box answers from its left
+// border to just before its right one.
+constexpr int kArmyRow = 22, kArmyStrengthRow = 23;
+int armyColumn(int k) { return 4 * k + 2; }
+Rect armyBox(int k) { return {32 * k + 10, 393, 32 * k + 38, 431}; }
+Rect armyBand(int k) { return {32 * k + 10, 393, 32 * k + 37, 431}; }
+constexpr Point kArmyPromptAt{48, 22};
+// What the end screen blanks of the two army rows.
+constexpr int kArmyRowBlanks = 79;
+
+// The table of sent strengths: power p's column, place s's row (the names in row 0).
+Point tableCell(int p, int s) { return {7 * p + 3, 2 * s}; }
+
+// The header: a round's announcement, results and messages from x 320, the round counter
+// from x 570. Clearing the announcement leaves the counter; the court's loser and the end
+// clear the counter too, and the winner's line twice the height from the canvas top.
+constexpr Point kMessageAt{320, 9}, kRoundCounterAt{570, 9};
+constexpr Rect kHeader{320, 9, 639, 29};
+constexpr Rect kAnnouncement{320, 9, 569, 29};
+constexpr Rect kWinnerArea{320, 0, 639, 35};
+
+// The replay answers' boxes are drawn by hand, their interiors starting a pixel lower than
+// a click box's; the labels follow the box label rule. Clicks are taken over both boxes and
+// the gap between them, borders included, split at x 470.
 constexpr Rect kYesBox{340, 387, 460, 431}, kNoBox{480, 387, 600, 431};
 constexpr LabelledBox kYesLabel{kYesBox, {352, 392}, N_("ＹＥＳ"), 2, 2};
 constexpr LabelledBox kNoLabel{kNoBox, {508, 392}, N_("ＮＯ"), 2, 2};
+Rect replayInterior(const Rect& r) { return {r.x1 + 1, r.y1 + 2, r.x2 - 1, r.y2 - 1}; }
+constexpr Rect kReplayBand{340, 387, 600, 431};
+constexpr int kReplayNoFrom = 470;
 
 Rect inset(const Rect& r) { return {r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}; }
-Rect armyBox(int k) { return {32 * k + 10, 393, 32 * k + 38, 431}; }
 
 std::string_view powerText(int p) { return tr(powerName(p)); }
 std::string_view placeText(int s) { return tr(placeName(s)); }
@@ -70,11 +116,56 @@ void printMapName(Point at, std::string_view name) {
     printAt(at.x - (textCells(name) - 2) / 2, at.y, kTextWhite, name);
 }
 
-void printNumber(int col, int row, int colour, std::string_view format, int n) {
-    moveCursor(col, row);
+void printNumber(Point at, int colour, std::string_view format, int n) {
+    moveCursor(at.x, at.y);
     setTextColour(colour);
     printFormatted(format, {n});
 }
+
+// 秦's armies that can go to this round's dispute.
+bool offered(const HegemonGame& g, int k) { return k <= g.powers[kPerson].topArmy && canSend(g, kPerson, k); }
+
+}  // namespace
+
+// ---- Hit tests --------------------------------------------------------------------------
+
+namespace hegemon {
+
+std::optional<int> optionChosenAt(Click click) {
+    if (!kOptionBand.contains(click.x, click.y)) return std::nullopt;
+    return click.y < kOptionSplits[0] ? 1 : click.y < kOptionSplits[1] ? 2 : 3;
+}
+
+std::optional<int> strengthChosenAt(StrengthRange range, Click click) {
+    if (!kValueBand.contains(click.x, click.y)) return std::nullopt;
+    const bool bottom = click.y >= kBottomValuesFrom;
+    for (int c = 0; c < 6; ++c) {
+        const Rect box = valueBox(c, 0);
+        if (click.x < box.x1 || click.x > box.x2) continue;
+        const int v = bottom ? 6 - c : 12 - c;
+        if (range.allows(v)) return v;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> armyChosenAt(const HegemonGame& g, Click click) {
+    for (int k = 1; k <= kArmies; ++k) {
+        if (!armyBand(k).contains(click.x, click.y)) continue;
+        if (offered(g, k)) return k;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<Replay> replayAt(Click click) {
+    if (!kReplayBand.contains(click.x, click.y)) return std::nullopt;
+    return click.x < kReplayNoFrom ? Replay::Yes : Replay::No;
+}
+
+}  // namespace hegemon
+
+namespace {
 
 // ---- Option screens ---------------------------------------------------------------------
 
@@ -91,23 +182,21 @@ void drawOptionBoxes(std::string_view a, std::string_view b, std::string_view c,
     printAt(labelCol, 16, kTextYellow, tr(c));
 }
 
-// Inclusive bounds around the three boxes; the gaps are split at y 216 and 270.
-int optionRow(int x, int y) {
-    if (x < 220 || x > 420 || y < 170 || y > 316) return 0;
-    return y < 216 ? 1 : y < 270 ? 2 : 3;
+int waitForOption() {
+    return *waitForHit([](int x, int y) { return optionChosenAt({x, y}); });
 }
 
 int chooseGameType() {
     drawTitle(tr("どのタイプのゲームにしますか ?"));
     drawOptionBoxes(N_("基本ゲーム"), N_("拡張ゲーム　Ａ"), N_("拡張ゲーム　Ｂ"), 34);
     drawText(260, 368, tr("Click Left Button"), 1, 1, kYellow);
-    return waitForHit(optionRow);
+    return waitForOption();
 }
 
 int chooseRounds() {
     drawTitle(tr("何ラウンドまでプレイしますか ?"));
     drawOptionBoxes(N_("７"), N_("８"), N_("９"), 39);
-    return 6 + waitForHit(optionRow);
+    return 6 + waitForOption();
 }
 
 // ---- Strength screen (game type 3) ------------------------------------------------------
@@ -117,39 +206,31 @@ int valueColumn(int v) { return (12 - v) % 6; }
 int valueRow(int v) { return (12 - v) / 6; }
 
 int askStrength(int k, StrengthRange range) {
-    fillBox(170, 128, 586, 206, kBlack);
+    fillBox(kValuePanel, kBlack);
     for (int v = 12; v >= 1; --v) {
         const int c = valueColumn(v), r = valueRow(v);
         const bool allowed = range.allows(v);
-        if (allowed) drawClickBox(170 + 70 * c, 128 + 40 * r, 236 + 70 * c, 166 + 40 * r);
+        if (allowed) drawClickBox(valueBox(c, r));
         drawText(138 + 70 * c + (v < 10 ? 16 : 0), 130 + 40 * r, numberText(v), 4, 2, allowed ? kYellow : kRed);
     }
-    printAt(23, 3, kTextWhite, std::string(56, ' '));
-    moveCursor(23, 3);
+    printAt(kStrengthPromptAt.x, kStrengthPromptAt.y, kTextWhite, std::string(kStrengthPromptBlanks, ' '));
+    moveCursor(kStrengthPromptAt.x, kStrengthPromptAt.y);
     printText({message(tr("第{1}軍団の戦力はいくつにしますか ?"), {k})});
-    return waitForHit([range](int x, int y) {
-        if (x < 170 || x > 586 || y < 128 || y > 205) return 0;
-        for (int c = 0; c < 6; ++c) {
-            if (!(169 + 70 * c < x && x < 237 + 70 * c)) continue;
-            const int v = y > 167 ? 6 - c : 12 - c;
-            return range.allows(v) ? v : 0;
-        }
-        return 0;
-    });
+    return *waitForHit([range](int x, int y) { return strengthChosenAt(range, {x, y}); });
 }
 
 void chooseStrengths(HegemonGame& g) {
     clearScreen();
     setTextColour(kTextWhite);
     for (int k = 1; k <= kArmies; ++k) {
-        moveCursor(0, 2 * k + 2);
+        moveCursor(0, armyLine(k));
         // TRANSLATORS: {1} is the army's number in two places (" 1" .. "10"); the strength
         // is printed from column 11.
         printText({message(tr("第{1}軍団"), {formatText("##", {k})})});
     }
     const int budget = strengthBudget(g.rounds);
     int remaining = budget;
-    moveCursor(27, 14);
+    moveCursor(kBudgetLineAt.x, kBudgetLineAt.y);
     // TRANSLATORS: {2}, what is left, must begin 28 cells after the start ({1} is " 55 "),
     // where the game prints it again after every choice.
     printText({message(tr("合計{1}戦力までです    残り{2}戦力"), {budget, remaining})});
@@ -163,10 +244,10 @@ void chooseStrengths(HegemonGame& g) {
         g.powers[kPerson].strength[k] = v;
         remaining -= v;
         previous = v;
-        moveCursor(11, 2 * k + 2);
+        moveCursor(kStrengthColumn, armyLine(k));
         setTextColour(kTextYellow);
         printText({v});
-        moveCursor(55, 14);
+        moveCursor(kRemainingAt.x, kRemainingAt.y);
         printText({remaining});
     }
 }
@@ -174,17 +255,18 @@ void chooseStrengths(HegemonGame& g) {
 // ---- Board ------------------------------------------------------------------------------
 
 void printPrestige(const HegemonGame& g, int p) {
-    const Point at = kPowerAreas[p].prestige;
-    printNumber(at.x, at.y, kTextWhite, "####", g.powers[p].prestige);
+    printNumber(kPowerAreas[p].prestige, kTextWhite, "####", g.powers[p].prestige);
 }
 
+void printArmyNumber(int k, int colour) { printNumber({armyColumn(k), kArmyRow}, colour, "##", k); }
+
 void printArmy(const HegemonGame& g, int k, int numberColour) {
-    printNumber(4 * k + 2, 22, numberColour, "##", k);
-    printNumber(4 * k + 2, 23, kTextYellow, "##", g.powers[kPerson].strength[k]);
+    printArmyNumber(k, numberColour);
+    printNumber({armyColumn(k), kArmyStrengthRow}, kTextYellow, "##", g.powers[kPerson].strength[k]);
 }
 
 void printStrength(const HegemonGame& g, int p, int s, int t, int colour) {
-    printNumber(7 * p + 3, 2 * s, colour, "##", sentStrength(g, p, t));
+    printNumber(tableCell(p, s), colour, "##", sentStrength(g, p, t));
 }
 
 void fillState(int s, int p) {
@@ -212,7 +294,7 @@ void drawBoard(const HegemonGame& g) {
         printMapName(a.name, mapName(s));
     }
     printMapName(kCourtName, mapName(kCourt));
-    for (int p = 1; p <= kPowers; ++p) printAt(7 * p + 3, 0, kTextWhite, powerText(p));
+    for (int p = 1; p <= kPowers; ++p) printAt(tableCell(p, 0).x, tableCell(p, 0).y, kTextWhite, powerText(p));
     for (int s = 1; s <= kPlaces; ++s) {
         printAt(0, 2 * s, kTextWhite, placeText(s));
         // The value follows the name, however long the name is.
@@ -221,28 +303,25 @@ void drawBoard(const HegemonGame& g) {
         if (s == kCourt) printText({"(-100)"});
         else printFormatted("@##@", {"(", placeValue(s), ")"});
     }
-    printAt(0, 22, kTextWhite, tr("軍団"));
+    printAt(0, kArmyRow, kTextWhite, tr("軍団"));
     // TRANSLATORS: at most five cells: the strengths begin at column 6.
-    printAt(0, 23, kTextWhite, tr("戦力"));
+    printAt(0, kArmyStrengthRow, kTextWhite, tr("戦力"));
     for (int k = 1; k <= g.rounds; ++k)
         if (g.powers[kPerson].strength[k] > 0) printArmy(g, k, kTextYellow);
 }
 
 // ---- A round ----------------------------------------------------------------------------
 
+void showMessage(std::string_view text) { drawText(kMessageAt.x, kMessageAt.y, text, 1, 1, kYellow); }
+
 void announce(const HegemonGame& g, int s, int t) {
-    fillBox(320, 9, 639, 29, kBlack);
+    fillBox(kHeader, kBlack);
     // TRANSLATORS: the announcements, the results and the undecided messages of a round are
     // drawn from x 320 and must end before the round counter at x 570 (31 cells).
-    drawText(320, 9,
-             s == kCourt ? std::string(tr("周の宮廷が護衛兵を募っている"))
-                         : message(tr("{1}国で紛争が起こった !"), {placeText(s)}),
-             1, 1, kYellow);
-    drawText(570, 9, formatText("(@/@)", {t, g.rounds}), 1, 1, kWhite);
+    showMessage(s == kCourt ? std::string(tr("周の宮廷が護衛兵を募っている"))
+                            : message(tr("{1}国で紛争が起こった !"), {placeText(s)}));
+    drawText(kRoundCounterAt.x, kRoundCounterAt.y, formatText("(@/@)", {t, g.rounds}), 1, 1, kWhite);
 }
-
-// 秦's armies that can go to this round's dispute.
-bool offered(const HegemonGame& g, int k) { return k <= g.powers[kPerson].topArmy && canSend(g, kPerson, k); }
 
 int askArmy(const HegemonGame& g) {
     for (int k = 1; k <= kArmies; ++k) {
@@ -250,35 +329,30 @@ int askArmy(const HegemonGame& g) {
         drawClickBox(armyBox(k));
         printArmy(g, k, kTextYellow);
     }
-    printAt(48, 22, kTextWhite, tr("秦は、どの軍団を派遣しますか ?"));
-    const int chosen = waitForHit([&g](int x, int y) {
-        if (x < 42 || x > 357 || y < 393 || y > 431) return 0;
-        for (int k = 1; k <= kArmies; ++k)
-            if (32 * k + 9 < x && x < 32 * k + 38) return offered(g, k) ? k : 0;
-        return 0;
-    });
+    printAt(kArmyPromptAt.x, kArmyPromptAt.y, kTextWhite, tr("秦は、どの軍団を派遣しますか ?"));
+    const int chosen = *waitForHit([&g](int x, int y) { return armyChosenAt(g, {x, y}); });
     for (int k = 1; k <= kArmies; ++k) {
         if (!offered(g, k)) continue;
         fillBox(armyBox(k), kBlack);
         printArmy(g, k, kTextYellow);
     }
-    printNumber(4 * chosen + 2, 22, kTextMagenta, "##", chosen);
+    printArmyNumber(chosen, kTextMagenta);
     return chosen;
 }
 
 void showDecision(const HegemonGame& g, const RoundResult& r, int t) {
     const int s = r.place, p = r.decider;
     if (s == kCourt) {
-        fillBox(320, 9, 639, 29, kBlack);
+        fillBox(kHeader, kBlack);
         // TRANSLATORS: {1} is the power that sent the weakest army to the court; the round
         // counter is cleared for this one, so it may run to x 639 (40 cells).
-        drawText(320, 9, message(tr("{1}は派遣兵少数のため威信が低下した"), {powerText(p)}), 1, 1, kYellow);
+        showMessage(message(tr("{1}は派遣兵少数のため威信が低下した"), {powerText(p)}));
         pause(50);
         printStrength(g, p, s, t, kTextMagenta);
         markCourt(p);
     } else {
         // TRANSLATORS: {1} is the state, {2} the power that took it.
-        drawText(320, 9, message(tr("{1}国は{2}が支配下においた"), {placeText(s), powerText(p)}), 1, 1, kYellow);
+        showMessage(message(tr("{1}国は{2}が支配下においた"), {placeText(s), powerText(p)}));
         pause(50);
         printStrength(g, p, s, t, kTextCyan);
         fillState(s, p);
@@ -300,11 +374,11 @@ RoundResult playRoundOnScreen(HegemonGame& g, int t, Random& rng, const Observer
     announce(g, s, t);
     int army = kArmies;
     if (hasArmyLeft(g, kPerson, t)) {
-        if (observer) observer(g, Moment::AskingArmy);
+        if (observer) observer(Step::AskingArmy, g);
         army = askArmy(g);
     }
     sendArmy(g, kPerson, t, army);
-    fillBox(320, 9, 569, 29, kBlack);
+    fillBox(kAnnouncement, kBlack);
     for (int p = 1; p <= kComputerPowers; ++p)
         sendArmy(g, p, t, hasArmyLeft(g, p, t) ? chooseArmy(g, p, s, t, rng) : kArmies);
     for (int p = 1; p <= kPowers; ++p) printStrength(g, p, s, t, s == kCourt ? kTextCyan : kTextMagenta);
@@ -313,11 +387,10 @@ RoundResult playRoundOnScreen(HegemonGame& g, int t, Random& rng, const Observer
         showDecision(g, r, t);
         pause(100);
     } else if (t != kFullRounds) {
-        drawText(320, 9, s == kCourt ? tr("勢力拮抗のため威信低下国は未定") : tr("勢力拮抗のため支配権は未定"), 1, 1,
-                 kYellow);
+        showMessage(s == kCourt ? tr("勢力拮抗のため威信低下国は未定") : tr("勢力拮抗のため支配権は未定"));
         pause(100);
     }
-    if (observer) observer(g, Moment::RoundPlayed);
+    if (observer) observer(Step::RoundPlayed, g);
     return r;
 }
 
@@ -325,22 +398,18 @@ RoundResult playRoundOnScreen(HegemonGame& g, int t, Random& rng, const Observer
 
 Replay endScreen(const HegemonGame& g) {
     for (int p = 1; p <= kPowers; ++p) printPrestige(g, p);
-    fillBox(320, 0, 639, 35, kBlack);
+    fillBox(kWinnerArea, kBlack);
     // TRANSLATORS: {1} is the winning power; drawn twice the size from x 286, at most 22 cells.
     drawText(286, 0, message(tr("{1}は列強の盟主となった"), {powerText(finalWinner(g))}), 2, 2, kYellow);
-    printAt(0, 22, kTextWhite, std::string(79, ' '));
-    printAt(0, 23, kTextWhite, std::string(79, ' '));
+    printAt(0, kArmyRow, kTextWhite, std::string(kArmyRowBlanks, ' '));
+    printAt(0, kArmyStrengthRow, kTextWhite, std::string(kArmyRowBlanks, ' '));
     drawText(60, 392, tr("ＲＥＰＬＡＹ ?"), 2, 2, kWhite);
-    drawBox(kYesBox.x1, kYesBox.y1, kYesBox.x2, kYesBox.y2, kWhite);
-    fillBox(341, 389, 459, 430, kGrey);
-    drawBoxLabel(kYesLabel);
-    drawBox(kNoBox.x1, kNoBox.y1, kNoBox.x2, kNoBox.y2, kWhite);
-    fillBox(481, 389, 599, 430, kGrey);
-    drawBoxLabel(kNoLabel);
-    return *waitForHit([](int x, int y) -> std::optional<Replay> {
-        if (x < 340 || x > 600 || y < 387 || y > 431) return std::nullopt;
-        return x < 470 ? Replay::Yes : Replay::No;
-    });
+    for (const LabelledBox& answer : {kYesLabel, kNoLabel}) {
+        drawBox(answer.box.x1, answer.box.y1, answer.box.x2, answer.box.y2, kWhite);
+        fillBox(replayInterior(answer.box), kGrey);
+        drawBoxLabel(answer);
+    }
+    return *waitForHit([](int x, int y) { return replayAt({x, y}); });
 }
 
 Replay playOneGame(const Observer& observer) {
@@ -356,7 +425,7 @@ Replay playOneGame(const Observer& observer) {
     }
     drawBoard(g);
     finishArmies(g);
-    if (observer) observer(g, Moment::ArmiesReady);
+    if (observer) observer(Step::ArmiesReady, g);
     for (int t = 1; t <= g.rounds; ++t)
         if (playRoundOnScreen(g, t, rng, observer).gameOver) break;
     return endScreen(g);

@@ -1,6 +1,7 @@
 #include "games/hegemon/rules.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "screen/canvas.h"
 #include "screen/language.h"
@@ -16,6 +17,23 @@ constexpr int kPowerColours[kPowers + 1] = {0, kMagenta, kRed, kGreen, kBlue};
 constexpr std::string_view kPlaceNames[kPlaces + 1] = {"",      N_("趙"), N_("魏"), N_("韓"), N_("宋"), N_("呉"),
                                                        N_("越"), N_("魯"), N_("衛"), N_("鄭"), N_("周")};
 
+// What the asserts check.
+[[maybe_unused]] bool isPower(int p) { return p >= 1 && p <= kPowers; }
+[[maybe_unused]] bool isPlace(int s) { return s >= 1 && s <= kPlaces; }
+[[maybe_unused]] bool isRound(const HegemonGame& g, int t) { return t >= 1 && t <= g.rounds && g.rounds <= kArmies; }
+[[maybe_unused]] bool strengthsInRange(const HegemonGame& g) {
+    for (int p = 1; p <= kPowers; ++p)
+        for (int k = 1; k <= kArmies; ++k)
+            if (g.powers[p].strength[k] < 0 || g.powers[p].strength[k] > 12) return false;
+    return true;
+}
+// Every power has sent its army for round t.
+[[maybe_unused]] bool allSent(const HegemonGame& g, int t) {
+    for (int p = 1; p <= kPowers; ++p)
+        if (g.powers[p].sent[t] < 1 || g.powers[p].sent[t] > kArmies) return false;
+    return true;
+}
+
 void decide(HegemonGame& g, int place, int power) {
     g.places[place].status = kDecided;
     g.places[place].decider = power;
@@ -30,6 +48,7 @@ void allContend(HegemonGame& g) {
 // extreme and `wins` says whether a lone holder of that strength is decided.
 template <typename Better, typename Wins>
 int resolve(HegemonGame& g, int t, Better better, Wins wins) {
+    assert(isRound(g, t) && allSent(g, t));
     for (;;) {
         int extreme = 0, holders = 0, holder = 0;
         for (int p = 1; p <= kPowers; ++p) {
@@ -87,6 +106,7 @@ StrengthRange strengthRange(int k, int remaining, int previous) {
 }
 
 void finishArmies(HegemonGame& g) {
+    assert(strengthsInRange(g));
     for (int p = 1; p <= kPowers; ++p) {
         GreatPower& gp = g.powers[p];
         gp.topArmy = 0;
@@ -98,6 +118,8 @@ void finishArmies(HegemonGame& g) {
 }
 
 int chooseDisputedPlace(const HegemonGame& g, Random& rng) {
+    assert(std::any_of(g.places.begin() + 1, g.places.end(), [](const Place& pl) { return pl.status == kUndisputed; }) &&
+           "a place is left to dispute");
     for (;;) {
         const int s = static_cast<int>(intPart(rng.fraction() * kPlaces)) + 1;
         if (g.places[s].status == kUndisputed) return s;
@@ -111,6 +133,9 @@ bool canSend(const HegemonGame& g, int power, int army) {
 }
 
 void sendArmy(HegemonGame& g, int power, int t, int army) {
+    assert(isPower(power) && isRound(g, t) && army >= 1 && army <= kArmies);
+    // An army not yet sent, or army 10 from a power that has none left.
+    assert(hasArmyLeft(g, power, t) ? g.powers[power].available[army] == 1 : army == kArmies);
     g.powers[power].available[army] = 0;
     g.powers[power].sent[t] = army;
 }
@@ -130,6 +155,7 @@ int resolveLowest(HegemonGame& g, int t) {
 }
 
 std::vector<Decision> refightUndecided(HegemonGame& g, int t) {
+    assert(isRound(g, t) && allSent(g, t));
     std::vector<Decision> decided;
     auto refight = [&](int place) {
         if (g.places[place].status != kUndecided) return;
@@ -145,6 +171,8 @@ std::vector<Decision> refightUndecided(HegemonGame& g, int t) {
 }
 
 RoundResult playRound(HegemonGame& g, int t, int s) {
+    assert(isRound(g, t) && allSent(g, t) && "every power has sent its army");
+    assert(isPlace(s) && g.places[s].status == kUndisputed);
     g.round = t;
     allContend(g);
     RoundResult r;

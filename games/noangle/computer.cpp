@@ -1,12 +1,14 @@
 #include "games/noangle/computer.h"
 
 #include <array>
+#include <cassert>
 
 #include "screen/numbers.h"
 
 namespace tessaro::noangle {
 
 std::optional<Cell> chooseComputerCell(const Board& board, int side, Random& random) {
+    assert(side == kBlueSide || side == kRedSide);
     int best = 0;
     // Candidates in the order found, as column x 100 + row.
     std::array<int, kSize * kSize> candidates{};

@@ -10,7 +10,6 @@ namespace tessaro {
 namespace {
 
 using namespace noangle;
-using Step = GameState::Step;
 
 // ---- Geometry -------------------------------------------------------------------------
 
@@ -24,6 +23,11 @@ Rect markErase(int row, int col) { return {32 * col + 49, 36 * row + 54, 32 * co
 
 // The board proper: grid lines x 72-328, y 81-369.
 constexpr int kBoardLeft = 72, kBoardTop = 81, kBoardRight = 328, kBoardBottom = 369;
+constexpr int kSquareWidth = 32, kSquareHeight = 36;  // a board cell on the canvas
+// Where a click reaches a cell: the top and left grid lines belong to row 1 and column 1,
+// the bottom and right ones to no cell (read as cells they would wrap round to row 1 and
+// column 1).
+constexpr Rect kBoardBand{kBoardLeft, kBoardTop, kBoardRight - 1, kBoardBottom - 1};
 
 // Margin cells are addressed by wrapped-grid index 4-19; the ones next to the board are
 // drawn smaller (12 x 13 pitch) than the ones that line up with its rows and columns.
@@ -32,9 +36,23 @@ int marginY(int i) { return i < 8 ? 13 * (i - 7) + 68 : i < 16 ? 36 * (i - 7) + 
 bool isCentral(int t) { return t >= 8 && t <= 15; }
 bool isMargin(int i, int j) { return !(isCentral(i) && isCentral(j)); }
 constexpr int kMarginFirst = 4, kMarginLast = 19;
+constexpr int kMarginFrame = 10;       // a margin cell's frame, from its corner
+constexpr int kMarginStoneRadius = 4;  // centred 5 pixels in from the corner
 
-constexpr Rect kPanel{428, 70, 630, 342};
+// The right-hand panel, drawn afresh every turn. The end screen clears it one row lower
+// (to y 343); nothing is ever drawn on that row, so the two clear the same picture.
+constexpr Rect kTurnPanel{428, 70, 630, 342};
 constexpr Rect kEndPanel{428, 70, 630, 343};
+
+// Text cells on the right: the turn number, the turn line (whose turn it is), the counts,
+// and the end screen's "ＧＡＭＥ終了" and result.
+constexpr Point kTurnNumberAt{55, 1}, kTurnLineAt{53, 3}, kCountsAt{55, 20};
+constexpr Point kGameOverAt{55, 4}, kResultAt{55, 7};
+// A turn blanks 24 cells of the turn line before it writes it; the end screen blanks 27
+// from the same cell; nothing is ever printed in the three more, so both clear the line.
+constexpr int kTurnLineBlanks = 24, kEndTurnLineBlanks = 27;
+// What a take-back from the end screen blanks of "ＧＡＭＥ終了" and the result line.
+constexpr int kEndTextBlanks = 25;
 
 // The title's own area, as a box that is never drawn: English keeps to it by the box label
 // rule, narrower where the name is longer.
@@ -61,6 +79,18 @@ constexpr LabelledBox kEndBoxes[3] = {
     kTakeBackBox,
 };
 
+// The rows that answer on the right, unlike the rotation boxes, take a click over a span
+// of x with both ends included, but only strictly between their box's top and bottom.
+constexpr Rect rowBand(const Rect& box, int x1, int x2) { return {x1, box.y1 + 1, x2, box.y2 - 1}; }
+// On a turn "パス" and "１手戻る" answer over their boxes' whole width, borders included.
+constexpr Rect kPassBand = rowBand(kPassBox.box, 430, 602);
+constexpr Rect kTakeBackBand = rowBand(kTakeBackBox.box, 430, 602);
+// The end screen answers from x 470 to 602 only: YES and NO to the right of their boxes
+// too, and "１手戻る" not over its left part (x 430-469).
+constexpr Rect kYesBand = rowBand(kEndBoxes[0].box, 470, 602);
+constexpr Rect kNoBand = rowBand(kEndBoxes[1].box, 470, 602);
+constexpr Rect kEndTakeBackBand = rowBand(kTakeBackBox.box, 470, 602);
+
 // ---- Drawing ----------------------------------------------------------------------------
 
 int stoneColour(int v) { return v == kBlueStone ? kBlue : kRed; }
@@ -77,36 +107,68 @@ void drawBoard(const Board& board) {
         for (int j = kMarginFirst; j <= kMarginLast; ++j) {
             if (!isMargin(i, j)) continue;
             const int x = marginX(j), y = marginY(i), v = board.grid[i][j];
-            if (v == kEmpty) fillBox(x + 1, y + 1, x + 9, y + 9, kBlack);
-            else drawDisc(x + 5, y + 5, 4, stoneColour(v));
+            if (v == kEmpty) fillBox(x + 1, y + 1, x + kMarginFrame - 1, y + kMarginFrame - 1, kBlack);
+            else drawDisc(x + kMarginFrame / 2, y + kMarginFrame / 2, kMarginStoneRadius, stoneColour(v));
         }
     }
 }
 
 void drawGrid() {
     for (int i = 0; i <= kSize; ++i) {
-        drawLine(kBoardLeft, 36 * i + kBoardTop, kBoardRight, 36 * i + kBoardTop, kWhite);
-        drawLine(32 * i + kBoardLeft, kBoardTop, 32 * i + kBoardLeft, kBoardBottom, kWhite);
+        drawLine(kBoardLeft, kSquareHeight * i + kBoardTop, kBoardRight, kSquareHeight * i + kBoardTop, kWhite);
+        drawLine(kSquareWidth * i + kBoardLeft, kBoardTop, kSquareWidth * i + kBoardLeft, kBoardBottom, kWhite);
     }
     for (int i = kMarginFirst; i <= kMarginLast; ++i) {
         for (int j = kMarginFirst; j <= kMarginLast; ++j) {
             if (!isMargin(i, j)) continue;
             const int x = marginX(j), y = marginY(i);
-            drawBox(x, y, x + 10, y + 10, kWhite);
+            drawBox(x, y, x + kMarginFrame, y + kMarginFrame, kWhite);
         }
     }
 }
 
 Counts printCounts(const Board& board) {
     const Counts n = countStones(board);
-    printTotals(55, 20, n.blue, n.red);
+    printTotals(kCountsAt.x, kCountsAt.y, n.blue, n.red);
     return n;
 }
+
+}  // namespace
+
+// ---- Hit tests --------------------------------------------------------------------------
+
+namespace noangle {
+
+std::optional<Action> actionAt(const NoAngleGame& game, Click click) {
+    const Board& board = game.board;
+    const int x = click.x, y = click.y;
+    if (kBoardBand.contains(x, y)) {
+        const Cell cell{(y - kBoardTop) / kSquareHeight + 1, (x - kBoardLeft) / kSquareWidth + 1};
+        if (flipCount(board, board.side, cell.row, cell.col) == 0) return std::nullopt;
+        return Action{Step::Move, cell};
+    }
+    for (int i = 0; i < 4; ++i)
+        if (kRotateBoxes[i].box.strictlyContains(x, y)) return Action{Step::Rotate, {}, kRotateDirections[i]};
+    if (canTakeBack(board) && kTakeBackBand.contains(x, y)) return Action{Step::TakeBack};
+    if (!hasMove(board, board.side) && kPassBand.contains(x, y)) return Action{Step::Pass};
+    return std::nullopt;
+}
+
+std::optional<EndChoice> endChoiceAt(Click click) {
+    if (kEndTakeBackBand.contains(click.x, click.y)) return EndChoice::TakeBack;
+    if (kYesBand.contains(click.x, click.y)) return EndChoice::Yes;
+    if (kNoBand.contains(click.x, click.y)) return EndChoice::No;
+    return std::nullopt;
+}
+
+}  // namespace noangle
+
+namespace {
 
 // ---- Screens ----------------------------------------------------------------------------
 
 // The player screen and, unless both sides are computers, the legal-move option.
-void choosePlayers(GameState& game) {
+void choosePlayers(NoAngleGame& game) {
     clearScreen();
     drawBoxLabel(kTitle);
     game.setup = chooseWhoPlaysFirst();
@@ -125,56 +187,43 @@ void drawBoardScreen(const Board& board) {
     drawGrid();
 }
 
-// What a side does with its turn: the record between the hit test and the rule.
-struct Action {
-    Step kind = Step::Pass;  // Move, Pass, Rotate or TakeBack
-    Cell cell{};
-    Direction direction = Direction::Up;
-};
-
-Action personTurn(const GameState& game) {
-    const Board& board = game.board;
-    fillBox(kPanel, kBlack);
-    bool canMove = false;
+// "※" on the legal cells; black on the other empty cells wipes the marks of earlier turns.
+void drawLegalMarks(const Board& board) {
     for (int r = 1; r <= kSize; ++r) {
         for (int c = 1; c <= kSize; ++c) {
             if (board.at(r, c) != kEmpty) continue;
-            const bool legal = flipCount(board, board.side, r, c) > 0;
-            canMove = canMove || legal;
-            if (game.showLegal) {
-                const Point at = markAt(r, c);
-                // Black on the others wipes the marks of earlier turns.
-                drawText(at.x, at.y, "※", 1, 1, legal ? kGreen : kBlack);
-            }
+            const Point at = markAt(r, c);
+            drawText(at.x, at.y, "※", 1, 1, flipCount(board, board.side, r, c) > 0 ? kGreen : kBlack);
         }
     }
+}
+
+// The right-hand panel of a person's turn: the prompt and the boxes this turn offers.
+void drawTurnPanel(const NoAngleGame& game) {
+    const Board& board = game.board;
+    fillBox(kTurnPanel, kBlack);
+    if (game.showLegal) drawLegalMarks(board);
     // TRANSLATORS: the first of two lines; "Click Left Button" is the second.
     drawText(440, 96, tr("打ちたいところで"), 1, 1, kYellow);
     drawText(440, 120, tr("Click Left Button"), 1, 1, kYellow);
-    if (!canMove) drawLabelledBox(kPassBox);
+    if (!hasMove(board, board.side)) drawLabelledBox(kPassBox);
     drawLabelledBoxes(kRotateBoxes);
-    const bool mayTakeBack = board.turn >= 3;
-    if (mayTakeBack) drawLabelledBox(kTakeBackBox);
+    if (canTakeBack(board)) drawLabelledBox(kTakeBackBox);
+}
 
-    for (;;) {
-        const Click click = waitForClick();
-        const int x = click.x, y = click.y;
-        if (x < kBoardLeft || x > 602 || y < kBoardTop || y > kBoardBottom - 1) continue;
-        if (x < kBoardRight) {
-            const Cell cell{(y - kBoardTop) / 36 + 1, (x - kBoardLeft) / 32 + 1};
-            if (flipCount(board, board.side, cell.row, cell.col) == 0) continue;
-            fillBox(kPanel, kBlack);
-            for (int r = 1; r <= kSize; ++r)
-                for (int c = 1; c <= kSize; ++c)
-                    if (board.at(r, c) == kEmpty) fillBox(markErase(r, c), kBlack);
-            return {Step::Move, cell};
-        }
-        if (x < 430) continue;
-        for (int i = 0; i < 4; ++i)
-            if (kRotateBoxes[i].box.strictlyContains(x, y)) return {Step::Rotate, {}, kRotateDirections[i]};
-        if (mayTakeBack && y > 316 && y < 342) return {Step::TakeBack};
-        if (!canMove && y > 146 && y < 172) return {Step::Pass};
-    }
+// Before a person's stone goes down: the panel and every mark go.
+void clearTurnPanel(const Board& board) {
+    fillBox(kTurnPanel, kBlack);
+    for (int r = 1; r <= kSize; ++r)
+        for (int c = 1; c <= kSize; ++c)
+            if (board.at(r, c) == kEmpty) fillBox(markErase(r, c), kBlack);
+}
+
+Action personTurn(const NoAngleGame& game) {
+    drawTurnPanel(game);
+    const Action action = *waitForHit([&game](int x, int y) { return actionAt(game, {x, y}); });
+    if (action.kind == Step::Move) clearTurnPanel(game.board);
+    return action;
 }
 
 Action computerTurn(const Board& board) {
@@ -183,7 +232,7 @@ Action computerTurn(const Board& board) {
 }
 
 // The highlight disc, a pause, the move, the redrawn board, and a pause again.
-void executeMove(GameState& game, Cell cell) {
+void executeMove(NoAngleGame& game, Cell cell) {
     Board& board = game.board;
     drawDisc(stoneX(cell.col), stoneY(cell.row), kStoneRadius, board.side == kBlueSide ? kCyan : kMagenta);
     pause(30);
@@ -195,7 +244,7 @@ void executeMove(GameState& game, Cell cell) {
     pause(30);
 }
 
-void apply(GameState& game, const Action& action) {
+void apply(NoAngleGame& game, const Action& action) {
     Board& board = game.board;
     switch (action.kind) {
         case Step::Move:
@@ -218,54 +267,52 @@ void apply(GameState& game, const Action& action) {
         case Step::Left:
             break;
     }
-    game.last = action.kind;
     game.cell = action.cell;
 }
 
-enum class EndChoice { TakeBack, Yes, No };
+void printTurnNumber(int turn) {
+    moveCursor(kTurnNumberAt.x, kTurnNumberAt.y);
+    setTextColour(kTextYellow);
+    // TRANSLATORS: {1} is the turn number in three places ("  1" .. " 60").
+    printText({message(tr("{1} 手目です"), {formatText("###", {turn})})});
+}
+
+void clearTurnLine(int blanks) { printAt(kTurnLineAt.x, kTurnLineAt.y, kTextWhite, std::string(blanks, ' ')); }
 
 EndChoice endScreen(Counts n) {
     fillBox(kEndPanel, kBlack);
-    printAt(53, 3, kTextWhite, std::string(27, ' '));
-    printAt(55, 4, kTextWhite, tr("ＧＡＭＥ終了"));
+    clearTurnLine(kEndTurnLineBlanks);
+    printAt(kGameOverAt.x, kGameOverAt.y, kTextWhite, tr("ＧＡＭＥ終了"));
     const Winner w = winner(n.blue, n.red);
-    printResult(55, 7, w == Winner::Draw ? Result::Draw : w == Winner::Red ? Result::RedWins : Result::BlueWins);
+    printResult(kResultAt.x, kResultAt.y,
+                w == Winner::Draw ? Result::Draw : w == Winner::Red ? Result::RedWins : Result::BlueWins);
     drawText(460, 180, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
     drawLabelledBoxes(kEndBoxes);
-    for (;;) {
-        const Click click = waitForClick();
-        if (click.x < 470 || click.x > 602) continue;
-        if (click.y > 316 && click.y < 342) {
-            // Only the result texts go; the turn text above them stays.
-            printAt(55, 4, kTextWhite, std::string(25, ' '));
-            printAt(55, 7, kTextWhite, std::string(25, ' '));
-            fillBox(kEndPanel, kBlack);
-            return EndChoice::TakeBack;
-        }
-        if (click.y > 212 && click.y < 246) return EndChoice::Yes;
-        if (click.y > 252 && click.y < 286) return EndChoice::No;
+    const EndChoice choice = *waitForHit([](int x, int y) { return endChoiceAt({x, y}); });
+    if (choice == EndChoice::TakeBack) {
+        // Only the result texts go; the turn text above them stays.
+        printAt(kGameOverAt.x, kGameOverAt.y, kTextWhite, std::string(kEndTextBlanks, ' '));
+        printAt(kResultAt.x, kResultAt.y, kTextWhite, std::string(kEndTextBlanks, ' '));
+        fillBox(kEndPanel, kBlack);
     }
+    return choice;
 }
 
 // From the board screen to the answer of the replay question.
-Replay playGame(GameState& game, const Observer& observe) {
+Replay playGame(NoAngleGame& game, const Observer& observe) {
     Board& board = game.board;
     board = newBoard();
     game.history = {};
     drawBoardScreen(board);
-    game.last = Step::NewGame;
-    observe(game);
+    observe(Step::NewGame, game);
     for (;;) {
         Counts n;
         bool over = board.turn > kLastTurn;
         if (over) {
             n = printCounts(board);
         } else {
-            moveCursor(55, 1);
-            setTextColour(kTextYellow);
-            // TRANSLATORS: {1} is the turn number in three places ("  1" .. " 60").
-            printText({message(tr("{1} 手目です"), {formatText("###", {board.turn})})});
-            printAt(53, 3, kTextWhite, std::string(24, ' '));
+            printTurnNumber(board.turn);
+            clearTurnLine(kTurnLineBlanks);
             n = printCounts(board);
             over = n.blue == 0 || n.red == 0;
         }
@@ -273,14 +320,14 @@ Replay playGame(GameState& game, const Observer& observe) {
             const EndChoice choice = endScreen(n);
             if (choice != EndChoice::TakeBack) return choice == EndChoice::Yes ? Replay::Yes : Replay::No;
             apply(game, {Step::TakeBack});
-            observe(game);
+            observe(Step::TakeBack, game);
             continue;
         }
-        printSideToMove(53, 3, board.side);
+        printSideToMove(kTurnLineAt.x, kTurnLineAt.y, board.side);
 
         const Action action = isComputer(game.setup, board.side) ? computerTurn(board) : personTurn(game);
         apply(game, action);
-        observe(game);
+        observe(action.kind, game);
     }
 }
 
@@ -289,16 +336,15 @@ Replay playGame(GameState& game, const Observer& observe) {
 void playNoAngleWar() { playNoAngleWar(Observer{}); }
 
 void playNoAngleWar(const Observer& observer) {
-    const Observer observe = observer ? observer : Observer([](const GameState&) {});
+    const Observer observe = observer ? observer : Observer([](Step, const NoAngleGame&) {});
     for (;;) {
-        GameState game;
+        NoAngleGame game;
         choosePlayers(game);
         const Replay answer = playGame(game, observe);
         // Emptied, so that whatever comes next starts from the four stones.
         game.board = Board{};
         game.history = {};
-        game.last = Step::Left;
-        observe(game);
+        observe(Step::Left, game);
         if (answer == Replay::No) return;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // No-Angle War on the canvas: players, the legal-move option, the board with its wrapped
 // margins, turns for people and the computer, view rotation, take-back and the end screen.
-#include <functional>
+#include <optional>
 
 #include "games/noangle/rules.h"
 #include "shell/help.h"
@@ -11,26 +11,42 @@ namespace tessaro {
 
 namespace noangle {
 
-// What the game holds between screens, shown to an observer after every change.
-struct GameState {
-    enum class Step {
-        NewGame,   // the board screen has just been drawn
-        Move,      // `cell` was played
-        Pass,
-        Rotate,
-        TakeBack,
-        Left,      // the game is over and its grid and history have been emptied
-    };
+// What an observer is told after every change of the game.
+enum class Step {
+    NewGame,   // the board screen has just been drawn
+    Move,      // the game's `cell` was played
+    Pass,
+    Rotate,
+    TakeBack,
+    Left,      // the game is over and its grid and history have been emptied
+};
+
+// What the game holds between screens.
+struct NoAngleGame {
     PlayerSetup setup = PlayerSetup::PersonPerson;
     bool showLegal = false;
     Board board;
     History history{};
-    Step last = Step::NewGame;
-    Cell cell{};
-    bool operator==(const GameState&) const = default;
+    Cell cell{};  // the cell the last step played (none but for a move)
+    bool operator==(const NoAngleGame&) const = default;
 };
 
-using Observer = std::function<void(const GameState&)>;
+using Observer = GameObserver<Step, NoAngleGame>;
+
+// What a person's click on a turn means: the record between the hit test and the rule.
+struct Action {
+    Step kind = Step::Pass;  // Move, Pass, Rotate or TakeBack
+    Cell cell{};
+    Direction direction = Direction::Up;
+    bool operator==(const Action&) const = default;
+};
+// The action a click makes on a person's turn in `game`, or nullopt when it hits nothing
+// (a cell that turns nothing included). Draws nothing and waits for nothing.
+std::optional<Action> actionAt(const NoAngleGame& game, Click click);
+
+// What the end screen's answer means.
+enum class EndChoice { TakeBack, Yes, No };
+std::optional<EndChoice> endChoiceAt(Click click);
 
 }  // namespace noangle
 

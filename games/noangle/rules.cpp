@@ -1,5 +1,7 @@
 #include "games/noangle/rules.h"
 
+#include <cassert>
+
 namespace tessaro::noangle {
 
 namespace {
@@ -26,6 +28,17 @@ int runLength(const Board& board, int own, int row, int col, int dr, int dc) {
 
 int wrap(int v) { return ((v - 1) % kSize + kSize) % kSize + 1; }
 
+// What the asserts check.
+[[maybe_unused]] bool isSide(int side) { return side == kBlueSide || side == kRedSide; }
+[[maybe_unused]] bool isOnBoard(int row, int col) { return row >= 1 && row <= kSize && col >= 1 && col <= kSize; }
+// Every cell is empty or holds a stone.
+[[maybe_unused]] bool holdsOnlyStones(const Cells& cells) {
+    for (const auto& row : cells)
+        for (const auto v : row)
+            if (v != kEmpty && v != kBlueStone && v != kRedStone) return false;
+    return true;
+}
+
 }  // namespace
 
 Board newBoard() {
@@ -39,6 +52,7 @@ Board newBoard() {
 }
 
 void refreshCopies(Board& board) {
+    assert(holdsOnlyStones(cellsOf(board)));
     for (int i = 0; i < kGridSize; ++i) {
         const auto& source = board.grid[i % kSize + kSize];
         for (int j = 0; j < kGridSize; ++j) board.grid[i][j] = source[j % kSize + kSize];
@@ -46,6 +60,7 @@ void refreshCopies(Board& board) {
 }
 
 int flipCount(const Board& board, int side, int row, int col) {
+    assert(isSide(side) && isOnBoard(row, col));
     if (board.at(row, col) != kEmpty) return 0;
     const int own = stoneOf(side);
     int total = 0;
@@ -54,6 +69,8 @@ int flipCount(const Board& board, int side, int row, int col) {
 }
 
 void playMove(Board& board, int side, int row, int col) {
+    assert(isSide(side) && isOnBoard(row, col));
+    assert(flipCount(board, side, row, col) > 0 && "only a legal cell is played");
     const int own = stoneOf(side);
     int runs[8];
     for (int d = 0; d < 8; ++d) runs[d] = runLength(board, own, row, col, kSteps[d][0], kSteps[d][1]);
@@ -87,6 +104,8 @@ bool hasMove(const Board& board, int side) {
 }
 
 void rotateBoard(Board& board, Direction direction) {
+    assert(direction == Direction::Up || direction == Direction::Down || direction == Direction::Right ||
+           direction == Direction::Left);
     Cells before = cellsOf(board);
     Cells after{};
     // (dr, dc): where the stone of cell (r, c) goes.
@@ -105,6 +124,7 @@ Winner winner(int blue, int red) {
 }
 
 void endTurn(Board& board) {
+    assert(isSide(board.side) && board.turn >= 1 && board.turn <= kLastTurn && "no turn is played after the last");
     board.side = 1 - board.side;
     ++board.turn;
 }
@@ -123,13 +143,17 @@ Cells cellsOf(const Board& board) {
 }
 
 void setCells(Board& board, const Cells& cells) {
+    assert(holdsOnlyStones(cells));
     for (int r = 0; r < kSize; ++r)
         for (int c = 0; c < kSize; ++c) board.grid[r + 1 + kOffset][c + 1 + kOffset] = cells[r][c];
     refreshCopies(board);
 }
 
+bool canTakeBack(const Board& board) { return board.turn >= 3; }
+
 void takeBack(Board& board, const History& history) {
-    if (board.turn < 3) return;
+    assert(board.turn >= 1 && board.turn <= kLastTurn + 1);
+    if (!canTakeBack(board)) return;
     board.turn -= 2;
     setCells(board, history[board.turn]);
 }

@@ -68,7 +68,9 @@ bool isOver(const Board& board);
 
 Cells cellsOf(const Board& board);
 void setCells(Board& board, const Cells& cells);
-// Puts back the board of two turns ago; the side to move stays. Needs turn >= 3.
+// Whether there are two turns to take back: from turn 3 on.
+bool canTakeBack(const Board& board);
+// Puts back the board of two turns ago; the side to move stays. Does nothing before turn 3.
 void takeBack(Board& board, const History& history);
 
 }  // namespace tessaro::noangle

@@ -2,8 +2,9 @@
 // A game played headless from the title screen, the same way for every game. Each wait for
 // a click first runs the checks queued before the next click, then makes that click; when
 // the script is used up, the strategy (if any) chooses the next click; when it has none
-// either, the window closes. The game's observer keeps every step it reports with the game
-// as it stood, and `onStep` checks each one (a game's invariants).
+// either, `then` (if set) queues the next part of the script, and without it the window
+// closes. The game's observer keeps every step it reports with the game as it stood, and
+// `onStep` checks each one (a game's invariants).
 //
 // A game's tests keep only where its targets are and what its strategies do:
 //   using Session = testing::GameSession<Step, HexGame>;
@@ -50,6 +51,7 @@ public:
     struct Seen {
         Step step;
         Game game;
+        bool operator==(const Seen&) const = default;
     };
 
     // `choice`: the game's box on the title menu (1-7); `entry`: the game with an observer.
@@ -59,11 +61,16 @@ public:
         installScreen(&screen_);
         backend.setDriver([this](const Screen& s) -> std::optional<Event> {
             ++waits;
-            if (auto ev = script_.next(s.canvas)) return ev;
-            if (!strategy || ++strategyClicks > maxStrategyClicks) return std::nullopt;
-            const auto p = strategy(*this, s.canvas);
-            if (!p) return std::nullopt;
-            return Event::press(p->x, p->y);
+            for (;;) {
+                if (auto ev = script_.next(s.canvas)) return ev;
+                if (strategy && ++strategyClicks <= maxStrategyClicks)
+                    if (const auto p = strategy(*this, s.canvas)) return Event::press(p->x, p->y);
+                if (!then) return std::nullopt;
+                // The next part of the script, queued once the game has got this far.
+                auto next = std::move(then);
+                then = nullptr;
+                next(*this);
+            }
         });
     }
     ~GameSession() { installScreen(nullptr); }
@@ -83,8 +90,9 @@ public:
     // A click ahead of the script, at the next wait (for strategies).
     void clickNext(Point p) { backend.click(p.x, p.y); }
 
-    // The title screen with the game in its slot, until the input runs out.
-    void run(std::uint64_t seed = 12345) {
+    // The title screen with the game in its slot, until the input runs out; `fractions` come
+    // before the seeded draws (a scripted path through the computer players, say).
+    void run(std::uint64_t seed = 12345, std::vector<double> fractions = {}) {
         Menu menu{};
         static GameSession* current = nullptr;
         current = this;
@@ -92,6 +100,7 @@ public:
         entry = entry_;
         menu[choice_ - 1].play = [] { entry([](Step step, const Game& g) { current->observe(step, g); }); };
         screen_.random.seed(seed);
+        screen_.random.script(std::move(fractions));
         try {
             showTitleScreen(menu);
         } catch (const ProgramExit&) {
@@ -101,6 +110,14 @@ public:
     }
 
     const Game& last() const { return seen.back().game; }
+    Step lastStep() const { return seen.back().step; }
+    // The game as it stood at the last `step` reported.
+    const Game& last(Step step) const {
+        for (auto it = seen.rbegin(); it != seen.rend(); ++it)
+            if (it->step == step) return it->game;
+        ADD_FAILURE() << "the step was never reported";
+        return seen.back().game;
+    }
     std::vector<Step> steps() const {
         std::vector<Step> out;
         for (const Seen& s : seen) out.push_back(s.step);
@@ -117,6 +134,9 @@ public:
     std::vector<Seen> seen;
     std::function<void(Step, const Game&)> onStep;  // runs at every step, after it is kept
     Strategy strategy;
+    // When the script and the strategy have nothing, runs once to queue what follows (it may
+    // set `then` again); without it the window closes.
+    std::function<void(GameSession&)> then;
     int waits = 0, strategyClicks = 0, maxStrategyClicks = 20000;
 
 private:

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/help.h"
-#include "tests/games/hegemon/session.h"
+#include "tests/games/hegemon/playing.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"
 #include "tests/support/rules_pages.h"
@@ -12,41 +12,43 @@ namespace tessaro::hegemon {
 namespace {
 
 using testing::armyAt;
+using testing::kMenuChoice;
 using testing::kMenuHegemon;
 using testing::kReplayNo;
 using testing::kReplayYes;
 using testing::optionAt;
+using testing::playAsUsual;
 using testing::Session;
 using testing::valueAt;
 using tessaro::testing::EnglishTexts;
 
 void replayNo(Session& s) { s.click(kReplayNo); }
 
-// The basic game of the golden board: 秦 takes a state, loses at the court, ties out and
-// wins a re-fight; the rest played with its lowest army.
-void basicGame() {
-    Session s;
+// A basic game with the draws given, 秦 sending its lowest army, and NO at the end.
+void basicGameOf(std::uint64_t seed, std::vector<double> fractions) {
+    Session s(kMenuChoice, playCentralPlainHegemon);
+    playAsUsual(s);
     s.click(kMenuHegemon).click(optionAt(1));
     s.then = replayNo;
-    s.run(7, testing::scriptedOpening());
+    s.run(seed, std::move(fractions));
 }
 
+// The basic game of the golden board: 秦 takes a state, loses at the court, ties out and
+// wins a re-fight; the rest played with its lowest army.
+void basicGame() { basicGameOf(7, testing::scriptedOpening()); }
+
 // Every dispute ties out: all ten places announced, the undecided messages, 秦 the winner.
-void allTiedGame() {
-    Session s;
-    s.click(kMenuHegemon).click(optionAt(1));
-    s.then = replayNo;
-    s.run(1, testing::allTiedGame());
-}
+void allTiedGame() { basicGameOf(1, testing::allTiedGame()); }
 
 // The court ties out and is re-fought; then a game of seven rounds and one with 秦's own
 // strengths, which runs out of armies before the end.
 void courtThenTheOtherTypes() {
-    Session s;
-    s.autoArmies = false;
+    Session s(kMenuChoice, playCentralPlainHegemon);
+    playAsUsual(s);
+    s.strategy = nullptr;
     s.click(kMenuHegemon).click(optionAt(1)).click(armyAt(1)).click(armyAt(3));
     s.then = [](Session& s) {
-        s.autoArmies = true;
+        s.strategy = testing::sendLowestArmy;
         s.then = [](Session& s) {
             s.click(kReplayYes).click(optionAt(2)).click(optionAt(1));
             s.then = [](Session& s) {
@@ -96,32 +98,34 @@ TEST(HegemonEnglish, EveryNameFitsItsMessages) {
 TEST(HegemonEnglish, ScreensAndTheBoardDump) {
     EnglishTexts english;
     ASSERT_TRUE(english.ok());
-    Session s;
+    Session s(kMenuChoice, playCentralPlainHegemon);
+    playAsUsual(s);
     s.click(kMenuHegemon).expect([&s](const Canvas& cv) {
-        s.snapshot("en_game_type");
+        s.snapshot("hegemon_en_game_type");
         EXPECT_EQ(textAt(cv, 25, 7, 33), "Which kind of game will you play?");
         EXPECT_EQ(textAt(cv, 34, 13, 15), "Extended game A");
     });
     s.click(optionAt(1)).expect([&s](const Canvas& cv) {
-        s.snapshot("en_board");
+        s.snapshot("hegemon_en_board");
         tessaro::testing::expectTextGolden(cv, "hegemon_board_en");
     });
-    s.onMoment = [&s](Moment m) {
-        if (m == Moment::RoundPlayed)
-            s.snapshot("en_game" + std::to_string(s.count(Moment::ArmiesReady)) + "_round" +
-                       std::to_string(s.seen.back().round));
+    s.onStep = [&s](Step step, const HegemonGame& g) {
+        testing::expectPrestigeOfDecidedPlaces(step, g);
+        if (step == Step::RoundPlayed)
+            s.snapshot("hegemon_en_game" + std::to_string(s.count(Step::ArmiesReady)) + "_round" +
+                       std::to_string(g.round));
     };
     s.then = [](Session& s) {
         s.expect([&s](const Canvas& cv) {
-            s.snapshot("en_end");
+            s.snapshot("hegemon_en_end");
             EXPECT_EQ(textRow(cv, 22), "");
         });
-        s.click(kReplayYes).click(optionAt(2)).expect([&s](const Canvas&) { s.snapshot("en_rounds"); });
+        s.click(kReplayYes).click(optionAt(2)).expect([&s](const Canvas&) { s.snapshot("hegemon_en_rounds"); });
         s.click(optionAt(3));
         s.then = [](Session& s) {
-            s.click(kReplayYes).click(optionAt(3)).expect([&s](const Canvas&) { s.snapshot("en_strengths"); });
+            s.click(kReplayYes).click(optionAt(3)).expect([&s](const Canvas&) { s.snapshot("hegemon_en_strengths"); });
             s.click(valueAt(11)).click(valueAt(9)).expect([&s](const Canvas& cv) {
-                s.snapshot("en_strengths_board");
+                s.snapshot("hegemon_en_strengths_board");
                 EXPECT_EQ(textAt(cv, 0, 23, 4), "Str.");
             });
             s.then = replayNo;
@@ -132,15 +136,16 @@ TEST(HegemonEnglish, ScreensAndTheBoardDump) {
 
 // What the observer saw of a game of own strengths, played by the same clicks.
 struct Played {
-    std::vector<HegemonGame> seen;
-    std::vector<Moment> moments;
+    std::vector<Session::Seen> seen;
+    std::vector<Step> steps;
 };
 Played playOwnStrengths() {
-    Session s;
+    Session s(kMenuChoice, playCentralPlainHegemon);
+    playAsUsual(s);
     s.click(kMenuHegemon).click(optionAt(3)).click(valueAt(11)).click(valueAt(9));
     s.then = replayNo;
     s.run(5);
-    return {s.seen, s.moments};
+    return {s.seen, s.steps()};
 }
 
 TEST(HegemonEnglish, SameClicksSameGameInBothLanguages) {
@@ -151,10 +156,10 @@ TEST(HegemonEnglish, SameClicksSameGameInBothLanguages) {
         ASSERT_TRUE(en.ok());
         english = playOwnStrengths();
     }
-    ASSERT_EQ(japanese.moments, english.moments);
+    ASSERT_EQ(japanese.steps, english.steps);
     EXPECT_TRUE(japanese.seen == english.seen);
     ASSERT_FALSE(japanese.seen.empty());
-    EXPECT_EQ(japanese.seen.back().round, 10);
+    EXPECT_EQ(japanese.seen.back().game.round, 10);
 }
 
 TEST(HegemonEnglish, RulesTakeAFewPagesInEitherLanguage) {

@@ -1,4 +1,4 @@
-// Central Plain Hegemon under random clicks: at every moment the game reports, the armies,
+// Central Plain Hegemon under random clicks: at every step the game reports, the armies,
 // places and prestige are ones the rules can reach.
 #include <string>
 #include <vector>
@@ -57,11 +57,11 @@ void checkRounds(const Context& ctx, const HegemonGame& g, int played) {
 
 void play(Context& ctx) {
     HegemonGame last{};
-    Moment moment = Moment::RoundPlayed;
+    Step step = Step::RoundPlayed;
     bool inGame = false;
     ctx.suggestClicks = [&] {
         std::vector<tessaro::Point> clicks;
-        if (inGame && moment == Moment::AskingArmy) {
+        if (inGame && step == Step::AskingArmy) {
             for (int k = 1; k <= last.powers[kPerson].topArmy; ++k)
                 if (canSend(last, kPerson, k)) clicks.push_back({32 * k + 24, 412});
             return clicks;
@@ -73,25 +73,25 @@ void play(Context& ctx) {
         return clicks;
     };
     int played = 0;
-    tessaro::playCentralPlainHegemon([&](const HegemonGame& g, Moment m) {
+    tessaro::playCentralPlainHegemon([&](Step now, const HegemonGame& g) {
         checkArmies(ctx, g);
-        switch (m) {
-            case Moment::ArmiesReady:
+        switch (now) {
+            case Step::ArmiesReady:
                 played = 0;
                 ctx.check(g.rounds >= 7 && g.rounds <= 10 && (g.gameType == 2 || g.rounds == 10), "round count");
                 break;
-            case Moment::AskingArmy:
+            case Step::AskingArmy:
                 ctx.check(g.round == played + 1, "asked out of turn");
                 ctx.check(hasArmyLeft(g, kPerson, g.round), "asked with no army left");
                 break;
-            case Moment::RoundPlayed:
+            case Step::RoundPlayed:
                 ctx.check(g.round == played + 1 && g.round <= g.rounds, "a round skipped or past the last");
                 played = g.round;
                 break;
         }
         checkRounds(ctx, g, played);
         last = g;
-        moment = m;
+        step = now;
         inGame = true;
     });
     inGame = false;

@@ -2,7 +2,7 @@
 // screens checked at the cells and pixels where they are drawn.
 #include <gtest/gtest.h>
 
-#include "tests/games/hegemon/session.h"
+#include "tests/games/hegemon/playing.h"
 #include "tests/support/golden.h"
 #include "tests/support/pixels.h"
 
@@ -18,9 +18,14 @@ using testing::kMenuHegemon;
 using testing::kReplayNo;
 using testing::kReplayYes;
 using testing::optionAt;
+using testing::PauseLog;
+using testing::placeOf;
 using testing::scriptedOpening;
 using testing::Session;
 using testing::valueAt;
+using testing::playAsUsual;
+using testing::sendLowestArmy;
+using testing::kMenuChoice;
 
 void expectText(const Canvas& cv, int col, int row, const std::string& text, int colour) {
     const int len = static_cast<int>(decodeUtf8(text).size()) * 2;
@@ -51,17 +56,19 @@ void expectGameTypeScreen(const Canvas& cv) {
 }
 
 TEST(HegemonPlay, BasicGameFromTheMenuToTheEndAndBack) {
-    Session s;
-    s.autoArmies = false;
+    Session s(kMenuChoice, playCentralPlainHegemon);
+    playAsUsual(s);
+    PauseLog pauses(s);
+    s.strategy = nullptr;
     s.click(kMenuHegemon).expect([&s](const Canvas& cv) {
-        s.snapshot("game_type");
+        s.snapshot("hegemon_game_type");
         expectGameTypeScreen(cv);
     });
     s.click(450, 200).click(219, 189).click(320, 169).click(320, 317);  // outside: ignored
-    s.expect([&s](const Canvas&) { EXPECT_EQ(s.count(Moment::ArmiesReady), 0); });
+    s.expect([&s](const Canvas&) { EXPECT_EQ(s.count(Step::ArmiesReady), 0); });
     s.click(320, 215);  // the gap above y 216 belongs to the basic game
     s.expect([&s](const Canvas& cv) {
-        s.snapshot("board");
+        s.snapshot("hegemon_board");
         tessaro::testing::expectTextGolden(cv, "hegemon_board");
         for (int p = 1; p <= 4; ++p) expectText(cv, 7 * p + 3, 0, std::string(powerName(p)), kTextWhite);
         expectText(cv, 0, 2, "趙", kTextWhite);
@@ -104,8 +111,8 @@ TEST(HegemonPlay, BasicGameFromTheMenuToTheEndAndBack) {
     });
     // Round 1: the gap between boxes, and their right borders, are not armies.
     s.click(41, 412).click(70, 412).click(armyAt(1).x, 392).click(358, 412).click(armyAt(1));
-    s.expect([&s](const Canvas& cv) {
-        s.snapshot("round2");
+    s.expect([&s, &pauses](const Canvas& cv) {
+        s.snapshot("hegemon_round2");
         expectText(cv, 10, 2, " 9", kTextMagenta);
         expectText(cv, 31, 2, "10", kTextCyan);  // the winner's strength again
         EXPECT_EQ(fillOf(cv, 1), kBlue);
@@ -114,44 +121,44 @@ TEST(HegemonPlay, BasicGameFromTheMenuToTheEndAndBack) {
         expectText(cv, 6, 22, " 1", kTextMagenta);  // sent
         EXPECT_EQ(cv.pixel(43, 394), kBlack) << "no box for a sent army";
         EXPECT_EQ(cv.pixel(75, 394), kGrey);
-        EXPECT_EQ(s.backend.pausesOf(1), (std::vector<int>{50, 100}));
-        EXPECT_TRUE(s.backend.pausesSeen.back().counterShown);
+        EXPECT_EQ(pauses.of(1), (std::vector<int>{50, 100}));
+        EXPECT_TRUE(pauses.seen.back().counterShown);
     });
     s.click(armyAt(1)).click(armyAt(2));  // army 1 was sent: ignored
-    s.expect([&s](const Canvas& cv) {
+    s.expect([&pauses](const Canvas& cv) {
         expectText(cv, 10, 20, "10", kTextCyan);
         expectText(cv, 31, 20, " 9", kTextMagenta);  // the loser's strength again
         EXPECT_EQ(cv.pixel(465, 210), kBlue);
         EXPECT_EQ(cv.pixel(465, 246), kBlack);
         expectText(cv, 57, 12, "周", kTextWhite);
         expectText(cv, 40, 13, " -10", kTextWhite);
-        EXPECT_EQ(s.backend.pausesOf(2), (std::vector<int>{50, 100}));
-        EXPECT_FALSE(s.backend.pausesSeen.back().counterShown) << "the court's loser removes the counter";
+        EXPECT_EQ(pauses.of(2), (std::vector<int>{50, 100}));
+        EXPECT_FALSE(pauses.seen.back().counterShown) << "the court's loser removes the counter";
         EXPECT_TRUE(anyPixel(cv, {570, 9, 639, 29}, kWhite)) << "back with the next announcement";
     });
     s.click(armyAt(3));
-    s.expect([&s](const Canvas& cv) {
+    s.expect([&s, &pauses](const Canvas& cv) {
         for (int p = 1; p <= 4; ++p) expectText(cv, 7 * p + 3, 4, " 8", kTextMagenta);
         EXPECT_EQ(fillOf(cv, 2), kBlack);
-        EXPECT_EQ(s.backend.pausesOf(3), (std::vector<int>{100}));
-        EXPECT_EQ(s.last(Moment::RoundPlayed).places[2].status, kUndecided);
+        EXPECT_EQ(pauses.of(3), (std::vector<int>{100}));
+        EXPECT_EQ(s.last(Step::RoundPlayed).places[2].status, kUndecided);
     });
     s.click(armyAt(5));
-    s.expect([&s](const Canvas& cv) {
-        s.snapshot("refight");
+    s.expect([&s, &pauses](const Canvas& cv) {
+        s.snapshot("hegemon_refight");
         EXPECT_EQ(fillOf(cv, 3), kBlue);
         EXPECT_EQ(fillOf(cv, 2), kBlue) << "魏 re-fought with this round's armies";
         expectText(cv, 48, 14, "魏", kTextWhite);
         expectText(cv, 40, 13, " 140", kTextWhite);
         expectText(cv, 31, 6, " 6", kTextCyan);
         for (int p = 1; p <= 4; ++p) expectText(cv, 7 * p + 3, 4, " 8", kTextMagenta);  // the table keeps round 3
-        EXPECT_EQ(s.backend.pausesOf(4), (std::vector<int>{50, 100}));
-        s.autoArmies = true;
+        EXPECT_EQ(pauses.of(4), (std::vector<int>{50, 100}));
+        s.strategy = sendLowestArmy;
     });
-    s.then = [](Session& s) {
-        s.expect([&s](const Canvas& cv) {
-            s.snapshot("end");
-            const HegemonGame& g = s.last(Moment::RoundPlayed);
+    s.then = [&pauses](Session& s) {
+        s.expect([&s, &pauses](const Canvas& cv) {
+            s.snapshot("hegemon_end");
+            const HegemonGame& g = s.last(Step::RoundPlayed);
             EXPECT_EQ(g.round, 10);
             expectText(cv, 62, 3, formatText("####", {g.powers[1].prestige}), kTextWhite);
             expectText(cv, 74, 13, formatText("####", {g.powers[2].prestige}), kTextWhite);
@@ -170,30 +177,32 @@ TEST(HegemonPlay, BasicGameFromTheMenuToTheEndAndBack) {
             EXPECT_EQ(cv.pixel(481, 389), kGrey);
             EXPECT_TRUE(anyPixel(cv, {352, 392, 447, 427}, kYellow));
             EXPECT_TRUE(anyPixel(cv, {508, 392, 571, 427}, kYellow));
-            EXPECT_EQ(s.backend.pausesOf(10).empty(), g.places[s.placeOf(10)].status == kUndecided);
+            EXPECT_EQ(pauses.of(10).empty(), g.places[placeOf(s, 10)].status == kUndecided);
         });
         s.click(339, 409).click(601, 409).click(400, 386).click(470, 409);  // 470 is NO
         s.expect([&s](const Canvas& cv) {
             EXPECT_EQ(cv.pixel(70, 174), kWhite) << "the title screen again";
             EXPECT_EQ(cv.pixel(71, 175), kGrey);
-            EXPECT_EQ(s.count(Moment::ArmiesReady), 1);
+            EXPECT_EQ(s.count(Step::ArmiesReady), 1);
         });
     };
     s.run(7, scriptedOpening());
-    EXPECT_EQ(s.count(Moment::RoundPlayed), 10);
+    EXPECT_EQ(s.count(Step::RoundPlayed), 10);
 }
 
 // Every power sends the same army each round: every dispute ties out, round 10 goes straight
 // to the end without its message, and 秦 leads by the tie rule.
 TEST(HegemonPlay, AllTiedGameEndsAtRoundTenWithoutItsMessage) {
-    Session s;
+    Session s(kMenuChoice, playCentralPlainHegemon);
+    playAsUsual(s);
+    PauseLog pauses(s);
     s.click(kMenuHegemon).click(optionAt(1));
-    s.then = [](Session& s) {
-        s.expect([&s](const Canvas& cv) {
-            s.snapshot("all_tied_end");
+    s.then = [&pauses](Session& s) {
+        s.expect([&s, &pauses](const Canvas& cv) {
+            s.snapshot("hegemon_all_tied_end");
             tessaro::testing::expectTextGolden(cv, "hegemon_all_tied_end");
-            for (int t = 1; t <= 9; ++t) EXPECT_EQ(s.backend.pausesOf(t), (std::vector<int>{100})) << t;
-            EXPECT_TRUE(s.backend.pausesOf(10).empty());
+            for (int t = 1; t <= 9; ++t) EXPECT_EQ(pauses.of(t), (std::vector<int>{100})) << t;
+            EXPECT_TRUE(pauses.of(10).empty());
             for (int p = 1; p <= 4; ++p) expectText(cv, 7 * p + 3, 20, " 1", kTextCyan);
             for (int st = 1; st <= 9; ++st) EXPECT_EQ(fillOf(cv, st), kBlack);
             EXPECT_EQ(cv.pixel(465, 210), kBlack);
@@ -204,7 +213,7 @@ TEST(HegemonPlay, AllTiedGameEndsAtRoundTenWithoutItsMessage) {
         s.click(kReplayNo);
     };
     s.run(1, allTiedGame());
-    const HegemonGame& g = s.last(Moment::RoundPlayed);
+    const HegemonGame& g = s.last(Step::RoundPlayed);
     EXPECT_EQ(g.round, 10);
     for (int st = 1; st <= kPlaces; ++st) EXPECT_EQ(g.places[st].status, kUndecided);
     EXPECT_EQ(finalWinner(g), kPerson);
@@ -213,15 +222,17 @@ TEST(HegemonPlay, AllTiedGameEndsAtRoundTenWithoutItsMessage) {
 // The court ties out in round 1; in round 2 秦 takes 韓 and the re-fought court costs 燕
 // 100: both changed scores are shown, not only the decider's.
 TEST(HegemonPlay, ARefightShowsEveryPrestigeItChanged) {
-    Session s;
-    s.autoArmies = false;
+    Session s(kMenuChoice, playCentralPlainHegemon);
+    playAsUsual(s);
+    PauseLog pauses(s);
+    s.strategy = nullptr;
     s.click(kMenuHegemon).click(optionAt(1)).click(armyAt(1)).expect([&s](const Canvas& cv) {
-        EXPECT_EQ(s.last(Moment::RoundPlayed).places[kCourt].status, kUndecided);
+        EXPECT_EQ(s.last(Step::RoundPlayed).places[kCourt].status, kUndecided);
         EXPECT_EQ(textAt(cv, 62, 3, 4), "    ");
     });
-    s.click(armyAt(3)).expect([&s](const Canvas& cv) {
-        s.snapshot("refought_court");
-        const HegemonGame& g = s.last(Moment::RoundPlayed);
+    s.click(armyAt(3)).expect([&s, &pauses](const Canvas& cv) {
+        s.snapshot("hegemon_refought_court");
+        const HegemonGame& g = s.last(Step::RoundPlayed);
         EXPECT_EQ(g.places[3].decider, kPerson);
         EXPECT_EQ(g.places[kCourt].decider, 1);
         expectText(cv, 40, 13, "  70", kTextWhite);
@@ -229,15 +240,16 @@ TEST(HegemonPlay, ARefightShowsEveryPrestigeItChanged) {
         EXPECT_EQ(textAt(cv, 74, 13, 4), "    ") << "斉 unchanged, not shown";
         EXPECT_EQ(cv.pixel(465, 210), kMagenta);
         EXPECT_EQ(fillOf(cv, 3), kBlue);
-        EXPECT_EQ(s.backend.pausesOf(2), (std::vector<int>{50, 100})) << "no message or pause for the re-fight";
+        EXPECT_EQ(pauses.of(2), (std::vector<int>{50, 100})) << "no message or pause for the re-fight";
     });
     s.run(1, courtTiesThenRefought());
 }
 
 TEST(HegemonPlay, SevenRoundsThenReplayStartsAFreshGame) {
-    Session s;
+    Session s(kMenuChoice, playCentralPlainHegemon);
+    playAsUsual(s);
     s.click(kMenuHegemon).click(optionAt(2)).expect([&s](const Canvas& cv) {
-        s.snapshot("rounds");
+        s.snapshot("hegemon_rounds");
         EXPECT_TRUE(anyPixel(cv, {208, 34, 430, 70}, kRed));
         expectText(cv, 25, 7, "何ラウンドまでプレイしますか ?", kTextWhite);
         expectText(cv, 39, 10, "７", kTextYellow);
@@ -255,14 +267,14 @@ TEST(HegemonPlay, SevenRoundsThenReplayStartsAFreshGame) {
         EXPECT_EQ(cv.pixel(32 * 7 + 38, 431), kWhite);
         EXPECT_EQ(cv.pixel(32 * 8 + 10, 393), kBlack) << "no box for army 8";
         EXPECT_TRUE(anyPixel(cv, {570, 9, 639, 29}, kWhite));
-        EXPECT_EQ(s.last(Moment::ArmiesReady).rounds, 7);
+        EXPECT_EQ(s.last(Step::ArmiesReady).rounds, 7);
     });
     s.click(armyAt(8)).click(armyAt(10));  // not in this game: ignored
-    s.expect([&s](const Canvas&) { EXPECT_EQ(s.count(Moment::RoundPlayed), 0); });
+    s.expect([&s](const Canvas&) { EXPECT_EQ(s.count(Step::RoundPlayed), 0); });
     s.then = [](Session& s) {
         s.expect([&s](const Canvas&) {
-            EXPECT_EQ(s.count(Moment::RoundPlayed), 7);
-            const HegemonGame& g = s.last(Moment::RoundPlayed);
+            EXPECT_EQ(s.count(Step::RoundPlayed), 7);
+            const HegemonGame& g = s.last(Step::RoundPlayed);
             int undisputed = 0;
             for (int st = 1; st <= kPlaces; ++st) undisputed += g.places[st].status == kUndisputed;
             EXPECT_EQ(undisputed, 3);
@@ -270,23 +282,24 @@ TEST(HegemonPlay, SevenRoundsThenReplayStartsAFreshGame) {
                 for (int k = 8; k <= 10; ++k) EXPECT_EQ(g.powers[p].available[k], 1);
         });
         s.click(kReplayYes).expect(expectGameTypeScreen).click(optionAt(1)).expect([&s](const Canvas& cv) {
-            const HegemonGame& g = s.last(Moment::ArmiesReady);
+            const HegemonGame& g = s.last(Step::ArmiesReady);
             EXPECT_EQ(g.rounds, 10);
             for (int p = 1; p <= kPowers; ++p) EXPECT_EQ(g.powers[p].prestige, 0);
             for (int st = 1; st <= kPlaces; ++st) EXPECT_EQ(g.places[st].status, kUndisputed);
             for (int st = 1; st <= 9; ++st) EXPECT_EQ(fillOf(cv, st), kBlack);
             expectText(cv, 42, 22, "10", kTextYellow);
         });
-        s.autoArmies = false;
+        s.strategy = nullptr;
     };
     s.run(3);
-    EXPECT_EQ(s.count(Moment::ArmiesReady), 2);
+    EXPECT_EQ(s.count(Step::ArmiesReady), 2);
 }
 
 TEST(HegemonPlay, StrengthScreenThenRoundsWithoutArmiesLeft) {
-    Session s;
+    Session s(kMenuChoice, playCentralPlainHegemon);
+    playAsUsual(s);
     s.click(kMenuHegemon).click(optionAt(3)).expect([&s](const Canvas& cv) {
-        s.snapshot("strengths");
+        s.snapshot("hegemon_strengths");
         expectText(cv, 0, 4, "第 1軍団", kTextWhite);
         expectText(cv, 0, 22, "第10軍団", kTextWhite);
         expectText(cv, 27, 14, "合計 55 戦力までです    残り 55 戦力", kTextWhite);
@@ -317,14 +330,14 @@ TEST(HegemonPlay, StrengthScreenThenRoundsWithoutArmiesLeft) {
     });
     s.click(valueAt(12)).click(valueAt(11)).click(valueAt(10)).click(valueAt(9)).click(valueAt(8));
     s.expect([&s](const Canvas& cv) {
-        s.snapshot("strengths_army6");
+        s.snapshot("hegemon_strengths_army6");
         expectText(cv, 11, 12, " 8 ", kTextYellow);
         expectText(cv, 55, 14, " 5 ", kTextYellow);
         for (int v : {5, 4, 3}) EXPECT_EQ(cv.pixel(valueAt(v).x - 33, 168), kWhite) << v;
         EXPECT_EQ(cv.pixel(valueAt(6).x - 33, 168), kBlack);
     });
     s.click(valueAt(5)).expect([&s](const Canvas& cv) {
-        const HegemonGame& g = s.last(Moment::ArmiesReady);
+        const HegemonGame& g = s.last(Step::ArmiesReady);
         EXPECT_EQ(g.powers[kPerson].strength, (std::array<int, 11>{0, 12, 11, 10, 9, 8, 5, 0, 0, 0, 0}));
         EXPECT_EQ(g.powers[kPerson].topArmy, 6);
         for (int p = 1; p <= 3; ++p) {
@@ -338,13 +351,13 @@ TEST(HegemonPlay, StrengthScreenThenRoundsWithoutArmiesLeft) {
     });
     s.then = [](Session& s) {
         s.expect([&s](const Canvas& cv) {
-            s.snapshot("strengths_end");
-            EXPECT_EQ(s.count(Moment::AskingArmy), 6) << "no prompt once 秦's armies are used";
-            EXPECT_EQ(s.count(Moment::RoundPlayed), 10);
-            const HegemonGame& g = s.last(Moment::RoundPlayed);
+            s.snapshot("hegemon_strengths_end");
+            EXPECT_EQ(s.count(Step::AskingArmy), 6) << "no prompt once 秦's armies are used";
+            EXPECT_EQ(s.count(Step::RoundPlayed), 10);
+            const HegemonGame& g = s.last(Step::RoundPlayed);
             for (int t = 7; t <= 10; ++t) {
                 EXPECT_EQ(g.powers[kPerson].sent[t], 10);
-                const int place = s.placeOf(t);
+                const int place = placeOf(s, t);
                 if (place == 0) continue;  // not reached: round 10 can end undecided only there
                 EXPECT_EQ(textAt(cv, 31, 2 * place, 2), " 0") << "round " << t;
             }
@@ -354,12 +367,12 @@ TEST(HegemonPlay, StrengthScreenThenRoundsWithoutArmiesLeft) {
             expectText(cv, 23, 3, "第 1 軍団の戦力はいくつにしますか ?", kTextWhite);
         });
         s.click(valueAt(10)).expect([&s](const Canvas& cv) {
-            EXPECT_EQ(s.count(Moment::ArmiesReady), 2);
-            EXPECT_EQ(s.last(Moment::ArmiesReady).powers[kPerson].strength,
+            EXPECT_EQ(s.count(Step::ArmiesReady), 2);
+            EXPECT_EQ(s.last(Step::ArmiesReady).powers[kPerson].strength,
                       (std::array<int, 11>{0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
             expectText(cv, 42, 23, " 1", kTextYellow);
         });
-        s.autoArmies = false;
+        s.strategy = nullptr;
     };
     s.run(5);
 }

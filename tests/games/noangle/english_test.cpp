@@ -2,7 +2,7 @@
 // against a golden dump, and the same clicks give the same game in both languages.
 #include <gtest/gtest.h>
 
-#include "tests/games/noangle/session.h"
+#include "tests/games/noangle/playing.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"
 #include "tests/support/menu_run.h"
@@ -13,7 +13,6 @@ namespace {
 
 using namespace testing;
 using tessaro::testing::EnglishTexts;
-using Step = GameState::Step;
 
 Menu menu() {
     Menu m{};
@@ -32,7 +31,7 @@ void endOfAComputerGame() {
 
 // Pictures of the English screens, to look at.
 void snapshotInEnglish(Session& s, const std::string& name) {
-    if (currentLanguage() == Language::English) s.snapshot("en_" + name);
+    if (currentLanguage() == Language::English) s.snapshot("noangle_en_" + name);
 }
 
 // Two people with the legal cells marked play a planned game with a pass: the view shifted
@@ -41,20 +40,14 @@ void snapshotInEnglish(Session& s, const std::string& name) {
 void everyScreenOfTwoPeople() {
     const PlannedGame plan = gameWithPass();
     PlanClicker clicker(plan);
-    Session s;
-    s.then([](const Canvas&) { return kMenuNoAngle; });
-    s.then([&s](const Canvas&) {
-        snapshotInEnglish(s, "players");
-        return kPersonPerson;
-    });
-    s.then([&s](const Canvas&) {
-        snapshotInEnglish(s, "option");
-        return kShowLegal;
-    });
+    Session s(kMenuChoice, playNoAngleWar);
+    s.click(kMenuNoAngle).expect([&s](const Canvas&) { snapshotInEnglish(s, "players"); });
+    s.click(kPersonPerson).expect([&s](const Canvas&) { snapshotInEnglish(s, "option"); });
+    s.click(kShowLegal);
     enum class Phase { Playing, EndTakenBack, Replayed, Computers, Menu } phase = Phase::Playing;
     bool rotated = false, rotatedBack = false, passTakenBack = false;
-    s.strategy = [&](const Canvas&) -> std::optional<Event> {
-        const GameState& g = s.state();
+    s.strategy = [&](Session&, const Canvas&) -> std::optional<Point> {
+        const NoAngleGame& g = s.last();
         switch (phase) {
             case Phase::Menu:
                 return std::nullopt;
@@ -72,7 +65,7 @@ void everyScreenOfTwoPeople() {
             snapshotInEnglish(s, phase == Phase::Playing ? "end" : "end_again");
             if (phase == Phase::Playing) {
                 phase = Phase::EndTakenBack;
-                return Event::press(475, 330);
+                return Point{475, 330};
             }
             phase = Phase::Replayed;
             return kYes;
@@ -82,12 +75,12 @@ void everyScreenOfTwoPeople() {
             rotated = true;
             return kUp;
         }
-        if (g.last == Step::Rotate && !rotatedBack) {
+        if (s.lastStep() == Step::Rotate && !rotatedBack) {
             rotatedBack = true;
-            return Event::press(516, 274);  // 下
+            return kDown;
         }
         if (g.board.turn == plan.passTurn && !passTakenBack) snapshotInEnglish(s, "pass");
-        if (g.last == Step::Pass && !passTakenBack) {
+        if (s.lastStep() == Step::Pass && !passTakenBack) {
             passTakenBack = true;
             return kTakeBack;
         }
@@ -99,11 +92,11 @@ void everyScreenOfTwoPeople() {
 
 // A person against the computer, either way round, playing the first legal cell of a turn.
 void personAgainstComputer(int setup) {
-    Session s;
-    s.thenClicks({kMenuNoAngle, Event::press(300, 150 + 50 * (setup - 1)), setup == 1 ? kShowLegal : kHideLegal});
+    Session s(kMenuChoice, playNoAngleWar);
+    s.click(kMenuNoAngle).click(setupAt(setup)).click(setup == 1 ? kShowLegal : kHideLegal);
     bool ended = false;
-    s.strategy = [&](const Canvas&) -> std::optional<Event> {
-        const GameState& g = s.state();
+    s.strategy = [&](Session&, const Canvas&) -> std::optional<Point> {
+        const NoAngleGame& g = s.last();
         if (ended) return std::nullopt;
         if (isOver(g.board)) {
             ended = true;
@@ -141,15 +134,15 @@ TEST(NoAngleEnglish, FirstTurnDump) {
 }
 
 // Everything the observer saw of the planned game with a pass, played by the same clicks.
-std::vector<GameState> playPlannedGame() {
+std::vector<Session::Seen> playPlannedGame() {
     const PlannedGame plan = gameWithPass();
     PlanClicker clicker(plan);
-    Session s;
-    s.thenClicks({kMenuNoAngle, kPersonPerson, kHideLegal});
+    Session s(kMenuChoice, playNoAngleWar);
+    s.click(kMenuNoAngle).click(kPersonPerson).click(kHideLegal);
     bool ended = false;
-    s.strategy = [&](const Canvas&) -> std::optional<Event> {
+    s.strategy = [&](Session&, const Canvas&) -> std::optional<Point> {
         if (ended) return std::nullopt;
-        if (isOver(s.state().board)) {
+        if (isOver(s.last().board)) {
             ended = true;
             return kNo;
         }
@@ -161,8 +154,8 @@ std::vector<GameState> playPlannedGame() {
 }
 
 TEST(NoAngleEnglish, SameClicksSameGameInBothLanguages) {
-    const std::vector<GameState> japanese = playPlannedGame();
-    std::vector<GameState> english;
+    const std::vector<Session::Seen> japanese = playPlannedGame();
+    std::vector<Session::Seen> english;
     {
         EnglishTexts en;
         ASSERT_TRUE(en.ok());

@@ -10,7 +10,6 @@
 namespace {
 
 using namespace tessaro::noangle;
-using Step = GameState::Step;
 
 void checkBoard(const tessaro::fuzz::Context& ctx, const Board& board) {
     int stones = 0, empty = 0;
@@ -39,9 +38,9 @@ bool isRotationOf(const Board& after, const Board& before) {
 }
 
 // The step from `before` to `after` is one the rules allow.
-void checkStep(const tessaro::fuzz::Context& ctx, const GameState& before, const GameState& after) {
+void checkStep(const tessaro::fuzz::Context& ctx, const NoAngleGame& before, Step step, const NoAngleGame& after) {
     const Board &b = before.board, &a = after.board;
-    switch (after.last) {
+    switch (step) {
         case Step::Move: {
             const Cell c = after.cell;
             ctx.check(c.row >= 1 && c.row <= kSize && c.col >= 1 && c.col <= kSize, "a placement off the board");
@@ -72,19 +71,20 @@ void checkStep(const tessaro::fuzz::Context& ctx, const GameState& before, const
 }
 
 void play(tessaro::fuzz::Context& ctx) {
-    std::optional<GameState> previous;
+    std::optional<NoAngleGame> previous;
+    Step previousStep = Step::NewGame;
     // The centres of the legal cells, so that random play reaches the end of games.
-    ctx.suggestClicks = [&previous] {
+    ctx.suggestClicks = [&previous, &previousStep] {
         std::vector<tessaro::Point> clicks;
-        if (!previous || previous->last == Step::Left) return clicks;
+        if (!previous || previousStep == Step::Left) return clicks;
         const Board& b = previous->board;
         for (int r = 1; r <= kSize; ++r)
             for (int c = 1; c <= kSize; ++c)
                 if (b.at(r, c) == kEmpty && flipCount(b, b.side, r, c) > 0) clicks.push_back({32 * c + 56, 36 * r + 63});
         return clicks;
     };
-    tessaro::playNoAngleWar([&](const GameState& g) {
-        switch (g.last) {
+    tessaro::playNoAngleWar([&](Step step, const NoAngleGame& g) {
+        switch (step) {
             case Step::NewGame:
                 ctx.check(g.board.grid == newBoard().grid && g.board.turn == 1, "a new game without the four stones");
                 break;
@@ -95,9 +95,10 @@ void play(tessaro::fuzz::Context& ctx) {
             }
             default:
                 checkBoard(ctx, g.board);
-                if (previous) checkStep(ctx, *previous, g);
+                if (previous) checkStep(ctx, *previous, step, g);
         }
         previous = g;
+        previousStep = step;
     });
 }
 

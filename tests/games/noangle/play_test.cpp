@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/games/noangle/boards.h"
-#include "tests/games/noangle/session.h"
+#include "tests/games/noangle/playing.h"
 #include "tests/support/pixels.h"
 
 namespace tessaro::noangle {
@@ -11,8 +11,6 @@ namespace {
 
 using tessaro::testing::anyPixel;
 using namespace testing;
-
-using Step = GameState::Step;
 
 // A pixel inside a cell's stone but clear of its "※" mark.
 std::uint8_t stonePixel(const Canvas& cv, int row, int col) { return cv.pixel(32 * col + 45, 36 * row + 63); }
@@ -43,26 +41,23 @@ void expectBoardShown(const Canvas& cv, const Board& board) {
 bool isEndScreen(const Canvas& cv) { return textAt(cv, 55, 4, 12) == "ＧＡＭＥ終了"; }
 
 TEST(NoAnglePlay, OpeningBetweenTwoPeople) {
-    Session s;
-    s.then([](const Canvas&) { return kMenuNoAngle; });
-    s.then([&](const Canvas& cv) {
+    Session s(kMenuChoice, playNoAngleWar);
+    s.click(kMenuNoAngle).expect([&](const Canvas& cv) {
         EXPECT_TRUE(anyPixel(cv, 230, 18, 400, 54, kRed)) << "the title";
         EXPECT_EQ(cv.pixel(160, 132), kWhite);
-        s.snapshot("players");
-        return kPersonPerson;
+        s.snapshot("noangle_players");
     });
-    s.then([&](const Canvas& cv) {
+    s.click(kPersonPerson).expect([&](const Canvas& cv) {
         EXPECT_EQ(cv.pixel(160, 282), kBlack) << "the selector is gone";
         EXPECT_EQ(cv.pixel(220, 170), kWhite);
         EXPECT_EQ(cv.pixel(428, 217), kWhite);
         EXPECT_TRUE(anyPixel(cv, 256, 120, 400, 138, kYellow));
-        s.snapshot("option");
-        return Event::press(220, 198);  // on the border of "する": ignored
+        s.snapshot("noangle_option");
     });
-    s.then([](const Canvas&) { return kShowLegal; });
-    s.then([&](const Canvas& cv) {
+    s.click(220, 198);  // on the border of "する": ignored
+    s.click(kShowLegal).expect([&](const Canvas& cv) {
         EXPECT_EQ(s.seen.size(), 1u);
-        EXPECT_TRUE(s.state().showLegal);
+        EXPECT_TRUE(s.last().showLegal);
         EXPECT_EQ(textAt(cv, 4, 0, 11), "無 角 大 戦");
         EXPECT_EQ(cv.cell(4, 0).colour, kTextRed);
         EXPECT_EQ(textAt(cv, 55, 1, 12), "  1 手目です");
@@ -89,83 +84,79 @@ TEST(NoAnglePlay, OpeningBetweenTwoPeople) {
         for (auto [x, y] : {std::pair{490, 186}, {490, 246}, {550, 216}, {430, 216}}) EXPECT_EQ(cv.pixel(x, y), kWhite);
         EXPECT_TRUE(anyPixel(cv, 500, 196, 532, 232, kYellow)) << "上";
         EXPECT_TRUE(anyPixel(cv, 440, 96, 560, 114, kYellow));
-        s.snapshot("turn1");
-        return kTakeBack;
+        s.snapshot("noangle_turn1");
     });
     // All of these are ignored: take-back and pass are not offered, (1,1) is illegal, (4,4)
     // is taken, the margin, the bottom grid line and the gap left of the panel hit nothing.
-    for (Event e : {kPass, clickCell({1, 1}), clickCell({4, 4}), Event::press(29, 243), Event::press(200, 369),
-                    Event::press(328, 200), Event::press(329, 200), Event::press(429, 330)})
-        s.then([e](const Canvas&) { return e; });
-    s.then([&](const Canvas&) {
+    for (Point p : {kTakeBack, kPass, clickCell({1, 1}), clickCell({4, 4}), Point{29, 243}, Point{200, 369},
+                    Point{328, 200}, Point{329, 200}, Point{429, 330}})
+        s.click(p);
+    s.expect([&](const Canvas&) {
         EXPECT_EQ(s.seen.size(), 1u) << "an ignored click changed the game";
         EXPECT_TRUE(s.backend.pauses().empty());
         // The move: highlight disc, pause, the turned stones, pause.
-        // The count lives in the callback: it runs after this step has returned.
-        s.backend.onPause = [&s, pauses = 0]() mutable {
-            const Canvas& cv = s.canvas();
+        // The count lives in the callback: it runs after this check has returned.
+        s.backend.onPause = [&s, pauses = 0](const Canvas& cv, int) mutable {
             if (pauses++ == 0) {
                 EXPECT_EQ(stonePixel(cv, 3, 5), kCyan);
                 EXPECT_EQ(stonePixel(cv, 4, 5), kRed);
                 EXPECT_FALSE(markShown(cv, 4, 6)) << "marks erased";
                 EXPECT_EQ(cv.pixel(490, 186), kBlack) << "panel cleared";
-                s.snapshot("highlight");
+                s.snapshot("noangle_highlight");
             } else {
                 EXPECT_EQ(stonePixel(cv, 3, 5), kBlue);
                 EXPECT_EQ(stonePixel(cv, 4, 5), kBlue);
                 EXPECT_EQ(textRow(cv, 20), std::string(55, ' ') + "ＢＬＵＥ     4");
             }
         };
-        return clickCell({3, 5});
     });
-    s.then([&](const Canvas& cv) {
+    s.click(clickCell({3, 5})).expect([&](const Canvas& cv) {
         s.backend.onPause = nullptr;
         EXPECT_EQ(s.backend.pauses(), (std::vector<int>{30, 30}));
-        EXPECT_EQ(s.state().last, Step::Move);
+        EXPECT_EQ(s.lastStep(), Step::Move);
         EXPECT_EQ(textAt(cv, 55, 1, 12), "  2 手目です");
         EXPECT_EQ(textAt(cv, 53, 3, 16), "ＲＥＤ　の番です");
         EXPECT_EQ(cv.cell(53, 3).colour, kTextMagenta);
         EXPECT_EQ(textRow(cv, 22), std::string(55, ' ') + "ＲＥＤ       1");
-        expectBoardShown(cv, s.state().board);
+        expectBoardShown(cv, s.last().board);
         EXPECT_EQ(cv.pixel(430, 316), kBlack) << "no take-back box on turn 2";
-        return kTakeBack;
     });
-    s.then([&](const Canvas&) { return clickCell(legalCells(s.state().board).front()); });
+    // RED's first legal cell after BLUE's (3,5), the take-back click in between ignored.
+    Board afterFirstMove = newBoard();
+    playMove(afterFirstMove, kBlueSide, 3, 5);
+    endTurn(afterFirstMove);
+    s.click(kTakeBack).click(clickCell(legalCells(afterFirstMove).front()));
     Board beforeRotation;
-    s.then([&](const Canvas& cv) {
-        EXPECT_EQ(s.state().board.turn, 3);
+    s.expect([&](const Canvas& cv) {
+        EXPECT_EQ(s.last().board.turn, 3);
         EXPECT_EQ(cv.pixel(430, 316), kWhite) << "take-back offered from turn 3";
         EXPECT_TRUE(anyPixel(cv, 490, 320, 554, 338, kYellow));
-        beforeRotation = s.state().board;
-        s.snapshot("turn3");
-        return kUp;
+        beforeRotation = s.last().board;
+        s.snapshot("noangle_turn3");
     });
-    s.then([&](const Canvas& cv) {
-        EXPECT_EQ(s.state().last, Step::Rotate);
-        EXPECT_EQ(s.state().board.turn, 3);
-        EXPECT_EQ(s.state().board.side, kBlueSide);
+    s.click(kUp).expect([&](const Canvas& cv) {
+        EXPECT_EQ(s.lastStep(), Step::Rotate);
+        EXPECT_EQ(s.last().board.turn, 3);
+        EXPECT_EQ(s.last().board.side, kBlueSide);
         Board expected = beforeRotation;
         rotateBoard(expected, Direction::Up);
-        EXPECT_EQ(s.state().board.grid, expected.grid);
+        EXPECT_EQ(s.last().board.grid, expected.grid);
         expectBoardShown(cv, expected);
         for (Cell cell : legalCells(expected)) EXPECT_TRUE(markShown(cv, cell.row, cell.col));
-        return Event::press(516, 274);  // 下
     });
-    s.then([&](const Canvas& cv) {
-        EXPECT_EQ(s.state().board.grid, beforeRotation.grid) << "up then down";
+    s.click(kDown).expect([&](const Canvas& cv) {
+        EXPECT_EQ(s.last().board.grid, beforeRotation.grid) << "up then down";
         expectBoardShown(cv, beforeRotation);
-        return kTakeBack;
     });
-    s.then([&](const Canvas& cv) {
-        EXPECT_EQ(s.state().last, Step::TakeBack);
-        EXPECT_EQ(s.state().board.turn, 1);
-        EXPECT_EQ(s.state().board.side, kBlueSide);
-        EXPECT_EQ(s.state().board.grid, newBoard().grid);
+    s.click(kTakeBack).expect([&](const Canvas& cv) {
+        EXPECT_EQ(s.lastStep(), Step::TakeBack);
+        EXPECT_EQ(s.last().board.turn, 1);
+        EXPECT_EQ(s.last().board.side, kBlueSide);
+        EXPECT_EQ(s.last().board.grid, newBoard().grid);
         expectBoardShown(cv, newBoard());
         EXPECT_EQ(textAt(cv, 55, 1, 12), "  1 手目です");
         EXPECT_EQ(textRow(cv, 22), std::string(55, ' ') + "ＲＥＤ       2");
         EXPECT_EQ(cv.pixel(430, 316), kBlack);
-        return std::nullopt;
     });
     s.run();
 }
@@ -173,32 +164,29 @@ TEST(NoAnglePlay, OpeningBetweenTwoPeople) {
 // The bottom and right grid lines lie just past row 8 and column 8: read as cells they
 // would wrap round to row 1 and column 1, so they are tested where those cells are legal.
 TEST(NoAnglePlay, BottomAndRightGridLinesHitNothing) {
-    Session s;
-    s.then([](const Canvas&) { return kMenuNoAngle; });
-    s.then([](const Canvas&) { return kPersonPerson; });
-    s.then([](const Canvas&) { return kHideLegal; });
+    Session s(kMenuChoice, playNoAngleWar);
+    s.click(kMenuNoAngle).click(kPersonPerson).click(kHideLegal);
     // Two shifts up and two left take the opening's legal cells to (1,3), (2,4), (3,1), (4,2).
-    for (Event e : {kUp, kUp, Event::press(456, 244), Event::press(456, 244)}) s.then([e](const Canvas&) { return e; });
+    s.click(kUp).click(kUp).click(kLeft).click(kLeft);
     std::size_t seen = 0;
-    s.then([&](const Canvas&) {
-        const auto legal = legalCells(s.state().board);
+    s.expect([&](const Canvas&) {
+        const auto legal = legalCells(s.last().board);
         EXPECT_EQ(legal, (std::vector<Cell>{{1, 3}, {2, 4}, {3, 1}, {4, 2}}));
         seen = s.seen.size();
-        return Event::press(150, 369);  // the line under (8,3)
     });
-    s.then([](const Canvas&) { return Event::press(328, 170); });  // the line right of (3,8)
-    s.then([&](const Canvas& cv) {
+    s.click(150, 369);  // the line under (8,3)
+    s.click(328, 170);  // the line right of (3,8)
+    s.expect([&](const Canvas& cv) {
         EXPECT_EQ(s.seen.size(), seen) << "a click on the outer grid lines made a move";
-        EXPECT_EQ(s.state().board.turn, 1);
+        EXPECT_EQ(s.last().board.turn, 1);
         EXPECT_EQ(stonePixel(cv, 1, 3), kBlack);
         EXPECT_EQ(stonePixel(cv, 3, 1), kBlack);
-        return std::nullopt;
     });
     s.run();
 }
 
 
-bool allEmpty(const GameState& g) {
+bool allEmpty(const NoAngleGame& g) {
     for (const auto& row : g.board.grid)
         for (auto v : row)
             if (v != kEmpty) return false;
@@ -212,15 +200,13 @@ bool allEmpty(const GameState& g) {
 TEST(NoAnglePlay, PassTakeBackEndScreenAndReplay) {
     const PlannedGame plan = gameWithPass();
     PlanClicker clicker(plan);
-    Session s;
-    s.then([](const Canvas&) { return kMenuNoAngle; });
-    s.then([](const Canvas&) { return kPersonPerson; });
-    s.then([](const Canvas&) { return kHideLegal; });
+    Session s(kMenuChoice, playNoAngleWar);
+    s.click(kMenuNoAngle).click(kPersonPerson).click(kHideLegal);
     enum class Phase { Playing, Passed, TookBackPass, EndIgnored, EndTookBack, Replayed, Computers, Menu };
     Phase phase = Phase::Playing;
     std::size_t seenAtEnd = 0;
-    s.strategy = [&](const Canvas& cv) -> std::optional<Event> {
-        const GameState& g = s.state();
+    s.strategy = [&](Session&, const Canvas& cv) -> std::optional<Point> {
+        const NoAngleGame& g = s.last();
         const int turn = g.board.turn;
         if (phase == Phase::Menu) {
             EXPECT_EQ(textAt(cv, 35, 4, 17), "for WINDOWS 95･98") << "back on the title screen";
@@ -240,14 +226,14 @@ TEST(NoAnglePlay, PassTakeBackEndScreenAndReplay) {
             EXPECT_EQ(cv.pixel(490, 186), kBlack) << "rotation boxes cleared";
             switch (phase) {
                 case Phase::TookBackPass:
-                    s.snapshot("end");
+                    s.snapshot("noangle_end");
                     phase = Phase::EndIgnored;
                     seenAtEnd = s.seen.size();
-                    return Event::press(450, 330);  // the inert left part of "１手戻る"
+                    return Point{450, 330};  // the inert left part of "１手戻る"
                 case Phase::EndIgnored:
                     EXPECT_EQ(s.seen.size(), seenAtEnd);
                     phase = Phase::EndTookBack;
-                    return Event::press(475, 330);
+                    return Point{475, 330};
                 case Phase::EndTookBack:
                     phase = Phase::Replayed;
                     return kYes;
@@ -260,13 +246,13 @@ TEST(NoAnglePlay, PassTakeBackEndScreenAndReplay) {
             }
         }
         if (phase == Phase::Replayed) {
-            EXPECT_EQ(g.last, Step::Left);
+            EXPECT_EQ(s.lastStep(), Step::Left);
             EXPECT_TRUE(allEmpty(g)) << "grid and history are emptied at the end";
             EXPECT_EQ(cv.pixel(160, 132), kWhite) << "the player screen again";
             phase = Phase::Computers;
             return kComputerComputer;
         }
-        if (phase == Phase::EndTookBack && g.last == Step::TakeBack) {
+        if (phase == Phase::EndTookBack && s.lastStep() == Step::TakeBack) {
             EXPECT_EQ(textAt(cv, 55, 4, 14), std::string(14, ' '));
             EXPECT_EQ(textAt(cv, 55, 7, 14), std::string(14, ' '));
             EXPECT_EQ(cv.pixel(470, 212), kBlack) << "end panel cleared";
@@ -275,24 +261,24 @@ TEST(NoAnglePlay, PassTakeBackEndScreenAndReplay) {
         if (turn == plan.passTurn && phase == Phase::Playing) {
             EXPECT_EQ(cv.pixel(430, 146), kWhite) << "pass offered without a legal cell";
             EXPECT_TRUE(anyPixel(cv, 500, 150, 532, 168, kYellow));
-            s.snapshot("pass");
+            s.snapshot("noangle_pass");
             phase = Phase::Passed;
             s.backend.clearPauses();
             return kPass;
         }
         if (phase == Phase::Passed) {
-            EXPECT_EQ(g.last, Step::Pass);
+            EXPECT_EQ(s.lastStep(), Step::Pass);
             EXPECT_EQ(turn, plan.passTurn + 1);
             EXPECT_TRUE(s.backend.pauses().empty()) << "a pass makes no pause";
             phase = Phase::TookBackPass;
             return kTakeBack;
         }
-        if (phase == Phase::TookBackPass && g.last == Step::TakeBack) {
+        if (phase == Phase::TookBackPass && s.lastStep() == Step::TakeBack) {
             EXPECT_EQ(turn, plan.passTurn - 1);
             // The board of two turns before, as it was first reached.
-            for (const GameState& earlier : s.seen) {
-                if (earlier.board.turn == turn && earlier.last == Step::Move) {
-                    EXPECT_EQ(earlier.board.grid, g.board.grid);
+            for (const Session::Seen& earlier : s.seen) {
+                if (earlier.game.board.turn == turn && earlier.step == Step::Move) {
+                    EXPECT_EQ(earlier.game.board.grid, g.board.grid);
                     break;
                 }
             }
@@ -309,13 +295,11 @@ TEST(NoAnglePlay, LosingTheLastStoneEndsTheGameAtTheNextTurn) {
     const PlannedGame plan = plannedGame([](const PlannedGame&, const Board& end) { return end.turn <= kLastTurn; });
     const int endTurnNumber = static_cast<int>(plan.turns.size()) + 1;
     PlanClicker clicker(plan);
-    Session s;
-    s.then([](const Canvas&) { return kMenuNoAngle; });
-    s.then([](const Canvas&) { return kPersonPerson; });
-    s.then([](const Canvas&) { return kHideLegal; });
+    Session s(kMenuChoice, playNoAngleWar);
+    s.click(kMenuNoAngle).click(kPersonPerson).click(kHideLegal);
     bool ended = false;
-    s.strategy = [&](const Canvas& cv) -> std::optional<Event> {
-        const GameState& g = s.state();
+    s.strategy = [&](Session&, const Canvas& cv) -> std::optional<Point> {
+        const NoAngleGame& g = s.last();
         if (ended) {
             EXPECT_EQ(textAt(cv, 35, 4, 17), "for WINDOWS 95･98");
             return std::nullopt;
@@ -331,7 +315,7 @@ TEST(NoAnglePlay, LosingTheLastStoneEndsTheGameAtTheNextTurn) {
             EXPECT_EQ(textAt(cv, 53, 3, 27), std::string(27, ' '));
             EXPECT_EQ(textAt(cv, 55, 7, 14), n.blue > n.red ? "ＢＬＵＥ  勝利" : "ＲＥＤ  勝利  ");
             EXPECT_EQ(textRow(cv, n.blue == 0 ? 20 : 22).substr(55), n.blue == 0 ? "ＢＬＵＥ     0" : "ＲＥＤ       0");
-            s.snapshot("wiped_out");
+            s.snapshot("noangle_wiped_out");
             return kNo;
         }
         EXPECT_LT(g.board.turn, endTurnNumber) << "a turn offered to a side without stones";
@@ -346,31 +330,31 @@ TEST(NoAnglePlay, LosingTheLastStoneEndsTheGameAtTheNextTurn) {
 TEST(NoAnglePlay, PersonAgainstComputerBothWays) {
     for (int setup : {1, 2}) {
         SCOPED_TRACE(setup);
-        Session s;
-        s.then([](const Canvas&) { return kMenuNoAngle; });
-        s.then([setup](const Canvas&) { return Event::press(300, 150 + 50 * (setup - 1)); });
-        s.then([](const Canvas&) { return kShowLegal; });
+        Session s(kMenuChoice, playNoAngleWar);
+        std::vector<std::size_t> pausesAt;
+        countPausesAtSteps(s, pausesAt);
+        s.click(kMenuNoAngle).click(setupAt(setup)).click(kShowLegal);
         const int person = setup == 1 ? kBlueSide : kRedSide;
         int personTurns = 0;
         bool endSeen = false;
-        s.strategy = [&](const Canvas& cv) -> std::optional<Event> {
+        s.strategy = [&](Session&, const Canvas& cv) -> std::optional<Point> {
             if (endSeen) return std::nullopt;
             if (isEndScreen(cv)) {
                 endSeen = true;
                 return kNo;
             }
-            const GameState& g = s.state();
+            const NoAngleGame& g = s.last();
             EXPECT_EQ(g.board.side, person);
             if (personTurns++ == 0) {
                 EXPECT_EQ(g.board.turn, person == kBlueSide ? 1 : 2);
                 EXPECT_EQ(s.backend.pauses().size(), person == kBlueSide ? 0u : 2u);
-                s.snapshot("setup" + std::to_string(setup));
+                s.snapshot("noangle_setup" + std::to_string(setup));
             }
             // Between two of the person's turns the computer moved or passed.
-            const GameState& before = s.seen[s.seen.size() - 2];
-            if (g.last == Step::Move && before.last == Step::Move && g.board.turn > 2) {
-                EXPECT_NE(before.board.side, person);
-                EXPECT_EQ(s.pausesAt.back() - s.pausesAt[s.pausesAt.size() - 2], 2u);
+            const Session::Seen& before = s.seen[s.seen.size() - 2];
+            if (s.lastStep() == Step::Move && before.step == Step::Move && g.board.turn > 2) {
+                EXPECT_NE(before.game.board.side, person);
+                EXPECT_EQ(pausesAt.back() - pausesAt[pausesAt.size() - 2], 2u);
             }
             const auto cells = legalCells(g.board);
             if (cells.empty()) return kPass;
@@ -383,18 +367,19 @@ TEST(NoAnglePlay, PersonAgainstComputerBothWays) {
 }
 
 TEST(NoAnglePlay, TwoComputersPlayToTheEndWithoutAClick) {
-    Session s;
-    s.then([](const Canvas&) { return kMenuNoAngle; });
-    s.then([&](const Canvas&) {
+    Session s(kMenuChoice, playNoAngleWar);
+    std::vector<std::size_t> pausesAt;
+    countPausesAtSteps(s, pausesAt);
+    s.click(kMenuNoAngle).expect([&](const Canvas&) {
         // During the first pause of a placement exactly one cell shows the highlight of
         // the side to move; during the second, none.
-        s.backend.onPause = [&] {
+        s.backend.onPause = [&](const Canvas& cv, int) {
             const bool first = s.backend.pauses().size() % 2 == 0;
-            const int highlight = s.state().board.side == kBlueSide ? kCyan : kMagenta;
+            const int highlight = s.last().board.side == kBlueSide ? kCyan : kMagenta;
             int highlighted = 0;
             for (int r = 1; r <= kSize; ++r) {
                 for (int c = 1; c <= kSize; ++c) {
-                    const int p = stonePixel(s.canvas(), r, c);
+                    const int p = stonePixel(cv, r, c);
                     if (p != kCyan && p != kMagenta) continue;
                     ++highlighted;
                     EXPECT_EQ(p, highlight);
@@ -402,31 +387,26 @@ TEST(NoAnglePlay, TwoComputersPlayToTheEndWithoutAClick) {
             }
             EXPECT_EQ(highlighted, first ? 1 : 0) << "pause " << s.backend.pauses().size();
         };
-        return kComputerComputer;
     });
-    s.then([&](const Canvas& cv) {
+    s.click(kComputerComputer).expect([&](const Canvas& cv) {
         s.backend.onPause = nullptr;
         EXPECT_TRUE(isEndScreen(cv)) << "the first click after the selector is on the end screen";
-        EXPECT_FALSE(s.state().showLegal);
-        s.snapshot("computers");
+        EXPECT_FALSE(s.last().showLegal);
+        s.snapshot("noangle_computers");
         int placements = 0;
         for (std::size_t i = 1; i < s.seen.size(); ++i) {
-            const std::size_t made = s.pausesAt[i] - s.pausesAt[i - 1];
-            EXPECT_EQ(made, s.seen[i].last == Step::Move ? 2u : 0u) << "step " << i;
-            placements += s.seen[i].last == Step::Move;
+            const std::size_t made = pausesAt[i] - pausesAt[i - 1];
+            EXPECT_EQ(made, s.seen[i].step == Step::Move ? 2u : 0u) << "step " << i;
+            placements += s.seen[i].step == Step::Move;
         }
         EXPECT_EQ(s.backend.pauses().size(), 2u * static_cast<std::size_t>(placements));
         for (int p : s.backend.pauses()) EXPECT_EQ(p, 30);
-        const Counts n = countStones(s.state().board);
-        EXPECT_TRUE(s.state().board.turn == kLastTurn + 1 || n.blue == 0 || n.red == 0);
-        return kNo;
+        const Counts n = countStones(s.last().board);
+        EXPECT_TRUE(s.last().board.turn == kLastTurn + 1 || n.blue == 0 || n.red == 0);
     });
-    s.then([](const Canvas& cv) {
-        EXPECT_EQ(textAt(cv, 35, 4, 17), "for WINDOWS 95･98");
-        return std::nullopt;
-    });
+    s.click(kNo).expect([](const Canvas& cv) { EXPECT_EQ(textAt(cv, 35, 4, 17), "for WINDOWS 95･98"); });
     s.run();
-    EXPECT_EQ(s.state().last, Step::Left);
+    EXPECT_EQ(s.lastStep(), Step::Left);
 }
 
 }  // namespace
