@@ -17,7 +17,10 @@ class HeadlessBackend : public Backend {
 public:
     using Driver = std::function<std::optional<Event>(const Screen&)>;
 
-    void present(const Canvas&) override { ++presents_; }
+    void present(const Canvas& canvas, const Damage& damage) override {
+        ++presents_;
+        if (onPresent_) onPresent_(canvas, damage);
+    }
     std::optional<Event> waitEvent(int timeoutMs) override;
     void pause(int ms, const std::function<void(const Event&)>& onEvent) override;
     void beep() override { ++beeps_; }
@@ -28,6 +31,8 @@ public:
     void script(std::initializer_list<Event> evs) { script_.insert(script_.end(), evs); }
     // Runs when the script is empty; returning nullopt closes the window.
     void setDriver(Driver d) { driver_ = std::move(d); }
+    // Sees every frame presented, as a window would (see screen/frame.h for painting it).
+    void setOnPresent(std::function<void(const Canvas&, const Damage&)> f) { onPresent_ = std::move(f); }
     // Needed by the driver to see the screen; set by HeadlessScreen.
     void attach(const Screen* s) { screen_ = s; }
 
@@ -43,6 +48,7 @@ public:
 private:
     std::deque<Event> script_;
     Driver driver_;
+    std::function<void(const Canvas&, const Damage&)> onPresent_;
     const Screen* screen_ = nullptr;
     std::vector<int> pauses_;
     long long clockMs_ = 0;

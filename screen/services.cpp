@@ -66,9 +66,10 @@ std::string formatText(std::string_view format, std::initializer_list<PrintItem>
 Screen::Screen(Backend& b, GlyphCache& g) : backend(b), glyphs(g) {}
 
 void Screen::presentIfDirty() {
-    if (!dirty) return;
-    dirty = false;
-    backend.present(canvas);
+    if (canvas.damage.empty()) return;
+    const Damage damage = canvas.damage;
+    canvas.damage.clear();
+    backend.present(canvas, damage);
 }
 
 void Screen::runPendingF10() {
@@ -101,8 +102,8 @@ void Screen::handle(const Event& ev, bool handlersMayRun) {
     case Event::Type::Close:
         throw ProgramExit{};
     case Event::Type::Expose:
-        dirty = false;
-        backend.present(canvas);
+        canvas.damage.clear();
+        backend.present(canvas, Damage::everything());
         break;
     }
 }
@@ -130,7 +131,6 @@ void clearScreen() {
     Screen& s = screen();
     s.canvas.clear();
     s.cursorCol = s.cursorRow = 0;
-    s.dirty = true;
 }
 
 void setTextColour(int c) { screen().textColour = static_cast<int>(toWhole(c)) & 7; }
@@ -149,7 +149,6 @@ void printString(const std::string& text, bool newline) {
         s.cursorCol = 0;
         if (s.cursorRow < kTextRows - 1) ++s.cursorRow;
     }
-    s.dirty = true;
 }
 }  // namespace
 
@@ -166,30 +165,19 @@ void printFormatted(std::string_view format, std::initializer_list<PrintItem> it
 void drawText(int x, int y, std::string_view text, int sx, int sy, int c) {
     Screen& s = screen();
     drawText(s.canvas, s.glyphs, x, y, decodeUtf8(text), sx, sy, c);
-    s.dirty = true;
 }
 
-#define TESSARO_DRAW(call) \
-    do {                   \
-        Screen& s = screen(); \
-        call;              \
-        s.dirty = true;    \
-    } while (0)
-
-void drawLine(int x1, int y1, int x2, int y2, int c) { TESSARO_DRAW(drawLine(s.canvas, x1, y1, x2, y2, c)); }
-void drawBox(int x1, int y1, int x2, int y2, int c) { TESSARO_DRAW(drawBox(s.canvas, x1, y1, x2, y2, c)); }
-void fillBox(int x1, int y1, int x2, int y2, int c) { TESSARO_DRAW(fillBox(s.canvas, x1, y1, x2, y2, c)); }
-void drawDisc(int x, int y, int r, int c) { TESSARO_DRAW(drawDisc(s.canvas, x, y, r, c)); }
-void drawCircle(int x, int y, int r, int c) { TESSARO_DRAW(drawCircle(s.canvas, x, y, r, c)); }
-void drawPolygon(std::span<const Point> v, int border, int fill) {
-    TESSARO_DRAW(drawPolygon(s.canvas, v, border, fill));
-}
+// The primitives mark on the canvas what they touch, for the next frame.
+void drawLine(int x1, int y1, int x2, int y2, int c) { drawLine(screen().canvas, x1, y1, x2, y2, c); }
+void drawBox(int x1, int y1, int x2, int y2, int c) { drawBox(screen().canvas, x1, y1, x2, y2, c); }
+void fillBox(int x1, int y1, int x2, int y2, int c) { fillBox(screen().canvas, x1, y1, x2, y2, c); }
+void drawDisc(int x, int y, int r, int c) { drawDisc(screen().canvas, x, y, r, c); }
+void drawCircle(int x, int y, int r, int c) { drawCircle(screen().canvas, x, y, r, c); }
+void drawPolygon(std::span<const Point> v, int border, int fill) { drawPolygon(screen().canvas, v, border, fill); }
 void drawPolygon(std::initializer_list<Point> v, int border, int fill) {
     drawPolygon(std::span<const Point>(v.begin(), v.size()), border, fill);
 }
-void floodFill(int x, int y, int fill, int border) { TESSARO_DRAW(floodFill(s.canvas, x, y, fill, border)); }
-
-#undef TESSARO_DRAW
+void floodFill(int x, int y, int fill, int border) { floodFill(screen().canvas, x, y, fill, border); }
 
 void pause(int t) { screen().pauseFor(t * 10); }
 

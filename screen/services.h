@@ -62,7 +62,6 @@ public:
     std::function<void()> clickHandler;
     std::function<void()> f10Handler;
     std::string keyQueue;  // at most 255 characters
-    bool dirty = true;     // the canvas changed since it was last presented
 
     Backend& backend;
     GlyphCache& glyphs;
@@ -71,6 +70,7 @@ public:
     void waitAndDispatch(int timeoutMs);
     // Lets ms pass; presses are recorded and keys queued, but no handler runs meanwhile.
     void pauseFor(int ms);
+    // Presents what changed on the canvas since it was last presented, if anything did.
     void presentIfDirty();
 
 private:
