@@ -96,10 +96,12 @@ def read_png(path):
 
 
 def start_xvfb(screen=(1600, 1000)):
-    """A private X server on a free display number: (its process, ":N")."""
+    """A private X server on a free display number: (its process, ":N"). -noreset: a server
+    that resets whenever its last client leaves (a screenshot taken before the program has
+    connected, say) closes the connections being opened meanwhile."""
     r, w = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % screen, "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % screen, "-nolisten", "tcp", "-noreset"],
         pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(w)
     number = b""
