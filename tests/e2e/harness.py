@@ -148,17 +148,36 @@ class Tessaro:
         return self
 
     def start_window_manager(self):
-        """openbox, and a wait until it has taken over the screen."""
+        """openbox, and a wait until it has taken over the screen and frames a window. It
+        announces itself before it handles windows, and a window mapped in between is never
+        mapped at all (SDL then waits for ever): a probe window is mapped again until openbox
+        frames it."""
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        from Xlib import display
+        from Xlib import X, display
         d = display.Display(self.display)
+        root = d.screen().root
         check_atom = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
         deadline = time.monotonic() + 20
-        while d.screen().root.get_full_property(check_atom, 0) is None:
-            if time.monotonic() > deadline or self.wm.poll() is not None:
-                raise AssertionError("openbox did not start")
-            time.sleep(0.05)
+
+        def wait(ready):
+            while not ready():
+                if time.monotonic() > deadline or self.wm.poll() is not None:
+                    raise AssertionError("openbox did not start")
+                time.sleep(0.05)
+        wait(lambda: root.get_full_property(check_atom, 0) is not None)
+        probe = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+
+        def framed():
+            if probe.query_tree().parent.id != root.id:
+                return True
+            probe.unmap()
+            probe.map()
+            d.sync()
+            time.sleep(0.15)
+            return probe.query_tree().parent.id != root.id
+        wait(framed)
+        probe.destroy()
         d.close()
 
     def origin(self):
