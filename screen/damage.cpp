@@ -58,11 +58,6 @@ void Damage::add(PixelRect r) {
     rects_[count_++] = r;
 }
 
-void Damage::add(const Damage& other) {
-    if (other.all_) return addEverything();
-    for (int i = 0; i < other.count_; ++i) add(other.rects_[i]);
-}
-
 std::span<const PixelRect> Damage::rects() const {
     if (all_) return {&kWholeCanvas, 1};
     return {rects_.data(), static_cast<std::size_t>(count_)};

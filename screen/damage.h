@@ -26,7 +26,8 @@ public:
     // More scattered changes than this and the frame is a whole one.
     static constexpr int kMaxRects = 16;
     // Two rectangles are taken as one when that adds no more than this many pixels that
-    // did not change: sending a rectangle costs about as much as that many pixels.
+    // did not change: each rectangle is a request of its own to the display, and at 5x
+    // every pixel sent in vain is 25.
     static constexpr long long kMergeSlack = 16 * 16;
 
     static Damage everything() {
@@ -38,7 +39,6 @@ public:
     // Marks r, clipped to the canvas (a rectangle outside it marks nothing).
     void add(PixelRect r);
     void addEverything() { all_ = true; count_ = 0; }
-    void add(const Damage& other);
     void clear() { all_ = false; count_ = 0; }
 
     bool empty() const { return !all_ && count_ == 0; }

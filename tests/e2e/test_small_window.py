@@ -70,8 +70,7 @@ def clicks_at_odd_sizes(binary):
             check(t.wait_exit() == 0, "the exit box at %sx%s did not end the program with status 0" % size)
 
 
-# The menu's boxes by their centres, and a pixel inside each game's first screen that the
-# title screen does not have there.
+# The menu's boxes by their centres, the exit box last.
 BOXES = [(190, 198), (190, 250), (190, 302), (190, 354), (450, 198), (450, 250), (450, 302), (450, 354)]
 
 
@@ -111,7 +110,7 @@ def small_screen(binary):
                     continue
                 changed = lambda s: sum(s.pixel(cx, cy) != title.pixel(cx, cy)
                                         for cx in range(0, 320, 4) for cy in range(0, 240, 4)) > 200
-                shot = t.wait_for(changed, what="the game of box %d" % (i + 1))
+                t.wait_for(changed, what="the game of box %d" % (i + 1))
                 t.settle(0.5)  # the first screen drawn whole
                 shot = t.shot()
                 first_screens.append(bytes(b for cx in range(0, 320, 2) for cy in range(0, 240, 2)
