@@ -27,8 +27,11 @@ struct Event {
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Shows the canvas; called only when it changed since the last call (or on Expose).
-    virtual void present(const Canvas& canvas) = 0;
+    // Shows `canvas`. `damage` is what differs from the picture shown last, whichever
+    // canvas that came from: a caller showing another canvas over this one (and this one
+    // again after it), or one that does not know, passes Damage::everything(). Called only
+    // when something changed, or on Expose.
+    virtual void present(const Canvas& canvas, const Damage& damage) = 0;
     // The next window event; waits up to timeoutMs (-1: for ever). nullopt on timeout.
     virtual std::optional<Event> waitEvent(int timeoutMs) = 0;
     // Lets ms milliseconds pass without spinning, handing every event that arrives

@@ -54,6 +54,7 @@ void circleRows(int r, F&& span) {
 }  // namespace
 
 void drawLine(Canvas& cv, int x1, int y1, int x2, int y2, int c) {
+    cv.damage.add(rectBetween(x1, y1, x2, y2));
     if (y1 == y2) return hline(cv, x1, x2, y1, c);
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
     int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
@@ -75,6 +76,7 @@ void drawBox(Canvas& cv, int x1, int y1, int x2, int y2, int c) {
 }
 
 void fillBox(Canvas& cv, int x1, int y1, int x2, int y2, int c) {
+    cv.damage.add(rectBetween(x1, y1, x2, y2));
     if (y1 > y2) std::swap(y1, y2);
     y1 = std::max(y1, 0);
     y2 = std::min(y2, kCanvasHeight - 1);
@@ -83,11 +85,13 @@ void fillBox(Canvas& cv, int x1, int y1, int x2, int y2, int c) {
 
 void drawDisc(Canvas& cv, int x, int y, int r, int c) {
     if (r < 0) return;
+    cv.damage.add(rectBetween(x - r, y - r, x + r, y + r));
     circleRows(r, [&](int dy, int dx) { hline(cv, x - dx, x + dx, y + dy, c); });
 }
 
 void drawCircle(Canvas& cv, int x, int y, int r, int c) {
     if (r < 0) return;
+    cv.damage.add(rectBetween(x - r, y - r, x + r, y + r));
     // Each row shows the span the next row further out does not cover, so the outline
     // stays closed (one pixel wide) also where it runs nearly horizontally.
     std::vector<int> half(2 * r + 1);
@@ -106,8 +110,14 @@ void drawPolygon(Canvas& cv, std::span<const Point> v, int border, int fill) {
     const std::size_t n = v.size();
     if (n == 0) return;
     // Interior: pixel centres inside by the even-odd rule, row by row.
-    int ymin = v[0].y, ymax = v[0].y;
-    for (const Point& p : v) { ymin = std::min(ymin, p.y); ymax = std::max(ymax, p.y); }
+    int xmin = v[0].x, xmax = v[0].x, ymin = v[0].y, ymax = v[0].y;
+    for (const Point& p : v) {
+        xmin = std::min(xmin, p.x);
+        xmax = std::max(xmax, p.x);
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+    }
+    cv.damage.add(rectBetween(xmin, ymin, xmax, ymax));  // the outline's lines fall inside
     ymin = std::max(ymin, 0);
     ymax = std::min(ymax, kCanvasHeight - 1);
     std::vector<double> xs;
@@ -142,6 +152,7 @@ void floodFill(Canvas& cv, int x, int y, int fill, int border) {
     std::uint8_t* const px = cv.pixels.data();
     const auto b = static_cast<std::uint8_t>(border), f = static_cast<std::uint8_t>(fill);
     std::vector<Point> stack{{x, y}};
+    int xmin = x, xmax = x, ymin = y, ymax = y;
     while (!stack.empty()) {
         const Point p = stack.back();
         stack.pop_back();
@@ -153,6 +164,10 @@ void floodFill(Canvas& cv, int x, int y, int fill, int border) {
         while (r < kCanvasWidth - 1 && !done[r + 1] && row[r + 1] != b) ++r;
         std::fill(row + l, row + r + 1, f);
         std::fill(done + l, done + r + 1, std::uint8_t{1});
+        xmin = std::min(xmin, l);
+        xmax = std::max(xmax, r);
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
         // One seed for every run of open pixels next to the span, above and below.
         for (const int ny : {p.y - 1, p.y + 1}) {
             if (ny < 0 || ny >= kCanvasHeight) continue;
@@ -166,6 +181,7 @@ void floodFill(Canvas& cv, int x, int y, int fill, int border) {
             }
         }
     }
+    cv.damage.add(rectBetween(xmin, ymin, xmax, ymax));
 }
 
 }  // namespace tessaro

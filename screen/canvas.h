@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "screen/damage.h"
+
 namespace tessaro {
 
 constexpr int kCanvasWidth = 640;
@@ -48,6 +50,10 @@ struct Point { int x, y; };
 struct Canvas {
     std::array<std::uint8_t, kCanvasWidth * kCanvasHeight> pixels{};
     std::array<TextCell, kTextCols * kTextRows> text{};
+    // What changed since the canvas was last shown; a new canvas was never shown. The
+    // primitives and putText mark what they touch; writing to pixels or text directly
+    // (setPixel included) marks nothing.
+    Damage damage = Damage::everything();
 
     std::uint8_t pixel(int x, int y) const { return pixels[y * kCanvasWidth + x]; }
     void setPixel(int x, int y, int c) {
@@ -57,7 +63,11 @@ struct Canvas {
     const TextCell& cell(int col, int row) const { return text[row * kTextCols + col]; }
     TextCell& cell(int col, int row) { return text[row * kTextCols + col]; }
 
-    void clear() { pixels.fill(0); text.fill(TextCell{}); }
+    void clear() {
+        pixels.fill(0);
+        text.fill(TextCell{});
+        damage.addEverything();
+    }
 };
 
 // Character width: one cell for what was single-byte in the old Japanese encodings.

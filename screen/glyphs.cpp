@@ -412,30 +412,32 @@ GlyphCache& GlyphCache::shared() {
 void drawText(Canvas& cv, GlyphCache& glyphs, int x, int y, std::u32string_view text, int sx,
               int sy, int c) {
     if (sx < 1 || sy < 1) return;
+    const int x0 = x;
+    int height = 0;
     for (char32_t ch : text) {
         const Glyph& g = glyphs.glyph(Face::Mincho, ch, sx, sy);
+        height = std::max(height, g.height);
         for (int gy = g.firstInkRow; gy < g.endInkRow; ++gy)
             for (int gx = 0; gx < g.width; ++gx)
                 if (g.mask[gy * g.width + gx]) cv.setPixel(x + gx, y + gy, c);
         x += g.width;
     }
+    cv.damage.add({x0, y, x - x0, height});
 }
 
 namespace {
 
-constexpr int kPixels = kCanvasWidth * kCanvasHeight;
-
 std::uint32_t packed(const Rgb& p) { return (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b; }
 
-void paletteToRgbScalar(const std::uint8_t* src, std::uint32_t* out) {
+void paletteToRgbScalar(const std::uint8_t* src, std::uint32_t* out, int n) {
     std::array<std::uint32_t, 16> pal;
     for (int i = 0; i < 16; ++i) pal[i] = packed(kGraphicsPalette[i]);
-    for (int i = 0; i < kPixels; ++i) out[i] = pal[src[i] & 15];
+    for (int i = 0; i < n; ++i) out[i] = pal[src[i] & 15];
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // Sixteen pixels at a time: one byte shuffle per colour channel looks the palette up.
-__attribute__((target("ssse3"))) void paletteToRgbSsse3(const std::uint8_t* src, std::uint32_t* out) {
+__attribute__((target("ssse3"))) void paletteToRgbSsse3(const std::uint8_t* src, std::uint32_t* out, int n) {
     alignas(16) std::uint8_t r[16], g[16], b[16];
     for (int i = 0; i < 16; ++i) {
         r[i] = kGraphicsPalette[i].r;
@@ -446,8 +448,8 @@ __attribute__((target("ssse3"))) void paletteToRgbSsse3(const std::uint8_t* src,
     const __m128i greens = _mm_load_si128(reinterpret_cast<const __m128i*>(g));
     const __m128i blues = _mm_load_si128(reinterpret_cast<const __m128i*>(b));
     const __m128i low = _mm_set1_epi8(15), zero = _mm_setzero_si128();
-    static_assert(kPixels % 16 == 0);
-    for (int i = 0; i < kPixels; i += 16) {
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
         const __m128i idx = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), low);
         const __m128i rr = _mm_shuffle_epi8(reds, idx);
         const __m128i gg = _mm_shuffle_epi8(greens, idx);
@@ -460,33 +462,63 @@ __attribute__((target("ssse3"))) void paletteToRgbSsse3(const std::uint8_t* src,
         _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(bgHi, r0Hi));
         _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(bgHi, r0Hi));
     }
+    paletteToRgbScalar(src + i, out + i, n - i);
 }
 #endif
 
-void paletteToRgb(const std::uint8_t* src, std::uint32_t* out) {
+void paletteToRgb(const std::uint8_t* src, std::uint32_t* out, int n) {
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3) return paletteToRgbSsse3(src, out);
+    if (ssse3) return paletteToRgbSsse3(src, out, n);
 #endif
-    paletteToRgbScalar(src, out);
+    paletteToRgbScalar(src, out, n);
+}
+
+// Bits lo..hi-1 set, for 0 <= lo <= hi <= 32.
+std::uint32_t bitSpan(int lo, int hi) {
+    const std::uint64_t upTo = (std::uint64_t{1} << hi) - 1;
+    return static_cast<std::uint32_t>(upTo & ~((std::uint64_t{1} << lo) - 1));
 }
 
 }  // namespace
 
 void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out) {
-    paletteToRgb(cv.pixels.data(), out);
-    for (int row = 0; row < kTextRows; ++row) {
-        for (int col = 0; col < kTextCols; ++col) {
+    compose(cv, glyphs, out, {0, 0, kCanvasWidth, kCanvasHeight});
+}
+
+void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out, PixelRect area) {
+    area = intersect(area, {0, 0, kCanvasWidth, kCanvasHeight});
+    if (area.empty()) return;
+    if (area.w == kCanvasWidth) {  // whole rows lie one after another
+        const int offset = area.y * kCanvasWidth;
+        paletteToRgb(cv.pixels.data() + offset, out + offset, area.w * area.h);
+    } else {
+        for (int y = area.y; y < area.bottom(); ++y) {
+            const int offset = y * kCanvasWidth + area.x;
+            paletteToRgb(cv.pixels.data() + offset, out + offset, area.w);
+        }
+    }
+    // Every cell the area meets, and the one left of them: a full-width character's left
+    // cell draws both its halves.
+    const int firstRow = area.y / kCellHeight, endRow = (area.bottom() - 1) / kCellHeight + 1;
+    const int firstCol = std::max(area.x / kCellWidth - 1, 0), endCol = (area.right() - 1) / kCellWidth + 1;
+    for (int row = firstRow; row < endRow; ++row) {
+        const int top = row * kCellHeight;
+        for (int col = firstCol; col < endCol; ++col) {
             const TextCell& cell = cv.cell(col, row);
             if (cell.ch == 0 || cell.part == CellPart::Right) continue;
             const Glyph& g = glyphs.glyph(Face::Gothic, cell.ch);
             if (g.blank()) continue;
-            const std::uint32_t ink = packed(kTextPalette[cell.colour & 7]);
             const int x0 = col * kCellWidth;
-            // putText never leaves a glyph hanging past column 79, so no clipping here.
-            for (int gy = g.firstInkRow; gy < g.endInkRow; ++gy) {
-                std::uint32_t* line = out + (row * kCellHeight + gy) * kCanvasWidth + x0;
-                for (std::uint32_t bits = g.rowBits[gy]; bits; bits &= bits - 1)
+            // putText never leaves a glyph hanging past column 79; the area clips it here.
+            const int lo = std::max(area.x - x0, 0), hi = std::min(area.right() - x0, std::min(g.width, 32));
+            if (lo >= hi) continue;
+            const std::uint32_t columns = bitSpan(lo, hi);
+            const int gyEnd = std::min(g.endInkRow, area.bottom() - top);
+            const std::uint32_t ink = packed(kTextPalette[cell.colour & 7]);
+            for (int gy = std::max(g.firstInkRow, area.y - top); gy < gyEnd; ++gy) {
+                std::uint32_t* line = out + (top + gy) * kCanvasWidth + x0;
+                for (std::uint32_t bits = g.rowBits[gy] & columns; bits; bits &= bits - 1)
                     line[std::countr_zero(bits)] = ink;
             }
         }

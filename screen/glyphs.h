@@ -71,5 +71,8 @@ void drawText(Canvas& cv, GlyphCache& glyphs, int x, int y, std::u32string_view 
 
 // Composes both layers into 0x00RRGGBB pixels, 640 * 432 of them, row by row.
 void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out);
+// The same for the pixels of `area` alone (clipped to the canvas), exactly as the whole
+// canvas gives them; the rest of `out` stays as it was.
+void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out, PixelRect area);
 
 }  // namespace tessaro

@@ -18,7 +18,10 @@ class HeadlessBackend : public Backend {
 public:
     using Driver = std::function<std::optional<Event>(const Screen&)>;
 
-    void present(const Canvas&) override { ++presents_; }
+    void present(const Canvas& canvas, const Damage& damage) override {
+        ++presents_;
+        if (onPresent_) onPresent_(canvas, damage);
+    }
     std::optional<Event> waitEvent(int timeoutMs) override;
     void pause(int ms, const std::function<void(const Event&)>& onEvent) override;
     void beep() override { ++beeps_; }
@@ -32,6 +35,8 @@ public:
     void duringPause(std::initializer_list<Event> evs) { pauseEvents_.insert(pauseEvents_.end(), evs); }
     // Runs when the script is empty; returning nullopt closes the window.
     void setDriver(Driver d) { driver_ = std::move(d); }
+    // Sees every frame presented, as a window would (see screen/frame.h for painting it).
+    void setOnPresent(std::function<void(const Canvas&, const Damage&)> f) { onPresent_ = std::move(f); }
     // Needed by the driver to see the screen; set by HeadlessScreen.
     void attach(const Screen* s) { screen_ = s; }
 
@@ -56,6 +61,7 @@ private:
     std::deque<Event> pauseEvents_;
     bool inPause_ = false;
     Driver driver_;
+    std::function<void(const Canvas&, const Damage&)> onPresent_;
     const Screen* screen_ = nullptr;
     std::vector<int> pauses_;
     bool recordPauses_ = true;

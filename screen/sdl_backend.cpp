@@ -19,6 +19,7 @@
 #include <X11/Xatom.h>
 #endif
 
+#include "screen/frame.h"
 #include "screen/sdl_startup.h"
 #include "screen/signals.h"
 #include "screen/window_icon.h"
@@ -158,9 +159,16 @@ void refuseScreen(const char* display, bool askServer) {
 struct SdlBackend::Impl {
     GlyphCache& glyphs;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    std::vector<std::uint32_t> frame;  // only for a texture whose rows are padded
+    // The window's own pixels (SDL's window surface), painted where the canvas changed and
+    // sent to the display by those rectangles alone.
+    FramePainter painter;
+    std::vector<std::uint32_t> staging;  // only for a window whose pixels are not 0x00RRGGBB
+    std::vector<SDL_Rect> sent;
+    // The size the window opened at, fitted once more when the window manager's frame
+    // becomes known.
+    int wantedScale = 1;
+    Size opened;
+    bool refitPending = false;
     // An ending signal becomes this event, which wakes whatever wait the program is in.
     Uint32 signalEvent = 0;
     std::thread signalWatch;
@@ -177,20 +185,36 @@ struct SdlBackend::Impl {
         for (int fd : stopWatch)
             if (fd >= 0) close(fd);
         closingDisplay = true;
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
         closingDisplay = false;
     }
 
-    // Whole-number scale while the window holds the canvas at least once; smaller windows
-    // scale down with the aspect ratio kept.
-    void fitScale() {
+    // Where the canvas shows in the window as it is now (see Placement::fit).
+    Placement placement() const {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        SDL_RenderSetIntegerScale(renderer, w >= kCanvasWidth && h >= kCanvasHeight ? SDL_TRUE : SDL_FALSE);
-        SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
+        SDL_GetWindowSize(window, &w, &h);
+        return Placement::fit({w, h});
+    }
+
+    // The frame's sizes are known only once the window manager has framed the window: the
+    // window opened as though it had none, and fits once more, unless it was resized since.
+    void refitToFrame() {
+        Borders b;
+        if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) {
+            refitPending = false;
+            return;
+        }
+        if (b.top == 0 && b.left == 0 && b.bottom == 0 && b.right == 0) return;  // not framed yet
+        refitPending = false;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_Rect usable;
+        if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) || Size{w, h} != opened ||
+            SDL_GetDisplayUsableBounds(0, &usable) != 0)
+            return;
+        const Size fitted = openingSize(wantedScale, {usable.w, usable.h}, b);
+        if (fitted != opened) SDL_SetWindowSize(window, fitted.w, fitted.h);
     }
 
     // F11 and Alt+Enter: desktop full screen on and off. The size change that follows
@@ -243,29 +267,31 @@ struct SdlBackend::Impl {
         SDL_FreeSurface(icon);
     }
 
-    // Composed straight into the texture's memory, where its rows lie as compose writes them.
-    void draw(const Canvas& canvas) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        const bool locked = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
-        if (locked && pitch == kCanvasWidth * 4) {
-            compose(canvas, glyphs, static_cast<std::uint32_t*>(pixels));
-        } else {
-            frame.resize(kCanvasWidth * kCanvasHeight);
-            compose(canvas, glyphs, frame.data());
-            if (!locked) {
-                SDL_UpdateTexture(texture, nullptr, frame.data(), kCanvasWidth * 4);
-            } else {
-                for (int y = 0; y < kCanvasHeight; ++y)
-                    std::memcpy(static_cast<char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
-                                frame.data() + y * kCanvasWidth, kCanvasWidth * 4);
-            }
+    // Painted straight into the window's pixels where they are 0x00RRGGBB, as on any X
+    // server of depth 24; then only the rectangles painted go to the display.
+    void draw(const Canvas& canvas, const Damage& damage) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface) return;
+        const SDL_PixelFormat* f = surface->format;
+        const bool direct = f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF &&
+                            surface->pitch % 4 == 0;
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+        if (!direct) {
+            staging.resize(static_cast<std::size_t>(surface->w) * surface->h);
+            target = {staging.data(), surface->w, surface->h, surface->w};
         }
-        if (locked) SDL_UnlockTexture(texture);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
+        sent.clear();
+        for (const PixelRect& r : painter.paint(canvas, damage, glyphs, target)) {
+            if (!direct)
+                SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, staging.data() + r.y * surface->w + r.x,
+                                  surface->w * 4, f->format,
+                                  static_cast<char*>(surface->pixels) + r.y * surface->pitch + r.x * f->BytesPerPixel,
+                                  surface->pitch);
+            sent.push_back({r.x, r.y, r.w, r.h});
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window, sent.data(), static_cast<int>(sent.size()));
     }
 
     // What the window needs but its first frame does not, done once that frame is up so
@@ -310,18 +336,20 @@ struct SdlBackend::Impl {
             return Event::close();
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return Event::close();
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                fitScale();
+            if (refitPending) refitToFrame();
+            // A new size is a new surface, and an exposed window has lost its pixels: both
+            // are painted whole.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                painter.reset();
                 return Event::expose();
             }
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) return Event::expose();
             return std::nullopt;
-        case SDL_MOUSEBUTTONDOWN:
-            // The renderer's logical size maps the press to canvas pixels already.
+        case SDL_MOUSEBUTTONDOWN: {
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-            if (e.button.x < 0 || e.button.x >= kCanvasWidth || e.button.y < 0 || e.button.y >= kCanvasHeight)
-                return std::nullopt;
-            return Event::press(e.button.x, e.button.y);
+            const std::optional<Point> at = placement().toCanvas(e.button.x, e.button.y);
+            if (!at) return std::nullopt;
+            return Event::press(at->x, at->y);
+        }
         case SDL_TEXTINPUT: {
             const auto ch = static_cast<unsigned char>(e.text.text[0]);
             if (ch >= 0x20 && ch < 0x7F && e.text.text[1] == 0) return Event::keyPress(static_cast<char>(ch));
@@ -359,15 +387,6 @@ struct SdlBackend::Impl {
 };
 
 namespace {
-
-// The largest whole-number scale up to `wanted` at which the window fits the screen.
-int fittingScale(int wanted) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
-    int scale = wanted;
-    while (scale > 1 && (kCanvasWidth * scale > usable.w || kCanvasHeight * scale > usable.h)) --scale;
-    return scale;
-}
 
 // SDL's video, up to the point of opening a window; throws DisplayError when no display
 // can be opened.
@@ -428,7 +447,17 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
     // The faces may have been loading while SDL started: a missing font ends the program
     // here, before any window shows.
     glyphs.wait();
-    const int scale = fittingScale(options.scale < 1 ? 1 : options.scale);
+    // The usable area is the screen less its panels; the window's frame is not known until
+    // the window manager has framed it (see refitToFrame).
+    Impl& d = *impl_;
+    d.wantedScale = options.scale < 1 ? 1 : options.scale;
+    SDL_Rect usable{0, 0, 0, 0};
+    const bool exact = options.width > 0 && options.height > 0;
+    const bool usableKnown = !exact && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    d.opened = exact         ? Size{options.width, options.height}
+               : usableKnown ? openingSize(d.wantedScale, {usable.w, usable.h}, {})
+                             : Size{kCanvasWidth * d.wantedScale, kCanvasHeight * d.wantedScale};
+    d.refitPending = usableKnown && !options.fullscreen;
     // Without a window manager to take it full screen, the window covers the screen itself.
 #if defined(SDL_VIDEO_DRIVER_X11)
     const bool coverScreen = options.fullscreen && !windowManagerRunsForNewWindow();
@@ -436,17 +465,10 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
     const bool coverScreen = false;
 #endif
     const Uint32 flags = kSdlWindowFlags | (options.fullscreen && !coverScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    impl_->window = SDL_CreateWindow(title.c_str(), 0, 0, kCanvasWidth * scale, kCanvasHeight * scale, flags);
-    if (!impl_->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, 0);
-    if (!impl_->renderer) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
-    // 0x00RRGGBB as compose writes it: the top byte is ignored, so no pass sets alpha.
-    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                       kCanvasWidth, kCanvasHeight);
-    if (!impl_->texture) throw DisplayError(std::string("cannot make the canvas: ") + SDL_GetError());
-    if (coverScreen) impl_->coverScreen();
-    impl_->fitScale();
+    d.window = SDL_CreateWindow(title.c_str(), usable.x, usable.y, d.opened.w, d.opened.h, flags);
+    if (!d.window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
+    if (!SDL_GetWindowSurface(d.window)) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (coverScreen) d.coverScreen();
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -462,8 +484,8 @@ void SdlBackend::beep() {
 #endif
 }
 
-void SdlBackend::present(const Canvas& canvas) {
-    impl_->draw(canvas);
+void SdlBackend::present(const Canvas& canvas, const Damage& damage) {
+    impl_->draw(canvas, damage);
     if (!impl_->finished) impl_->finishWindow();
 }
 

@@ -18,13 +18,14 @@ struct DisplayError : std::runtime_error {
 struct WindowOptions {
     int scale = 1;            // the inner area is scale times the canvas, as far as the screen holds
     bool fullscreen = false;  // desktop full screen from the start
+    int width = 0, height = 0;  // an exact inner size instead of the scale (benchmarks)
 };
 
 class SdlBackend : public Backend {
 public:
     SdlBackend(const std::string& title, GlyphCache& glyphs, const WindowOptions& options = {});
     ~SdlBackend() override;
-    void present(const Canvas& canvas) override;
+    void present(const Canvas& canvas, const Damage& damage) override;
     std::optional<Event> waitEvent(int timeoutMs) override;
     void pause(int ms, const std::function<void(const Event&)>& onEvent) override;
     void beep() override;

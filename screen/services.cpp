@@ -99,9 +99,10 @@ void recordDraws(std::vector<DrawRecord>* log) { drawLog = log; }
 Screen::Screen(Backend& b, GlyphCache& g) : backend(b), glyphs(g) {}
 
 void Screen::presentIfDirty() {
-    if (!dirty) return;
-    dirty = false;
-    backend.present(canvas);
+    if (canvas.damage.empty()) return;
+    const Damage damage = canvas.damage;
+    canvas.damage.clear();
+    backend.present(canvas, damage);
 }
 
 void Screen::runPendingF10() {
@@ -136,8 +137,8 @@ void Screen::handle(const Event& ev, bool handlersMayRun) {
     case Event::Type::Close:
         throw ProgramExit{};
     case Event::Type::Expose:
-        dirty = false;
-        backend.present(canvas);
+        canvas.damage.clear();
+        backend.present(canvas, Damage::everything());
         break;
     case Event::Type::Help:
         if (help && !overlayView_) showOverlay(*help);
@@ -156,17 +157,22 @@ void Screen::showOverlay(Overlay& overlay) {
         ~Reset() { view = nullptr; }
     } reset{overlayView_};
     overlay.open(*view, glyphs);
-    backend.present(*view);
+    backend.present(*view, Damage::everything());
     for (;;) {
         const std::optional<Event> ev = backend.waitEvent(-1);
         if (!ev) continue;
         if (ev->type == Event::Type::Close) throw ProgramExit{};
-        if (ev->type != Event::Type::Expose && !overlay.handle(*ev, *view, glyphs)) break;
-        backend.present(*view);
+        if (ev->type == Event::Type::Expose) {
+            backend.present(*view, Damage::everything());
+            continue;
+        }
+        if (!overlay.handle(*ev, *view, glyphs)) break;
+        if (!view->damage.empty()) backend.present(*view, view->damage);
+        view->damage.clear();
     }
     // The game's picture as it was; whatever it had still to show goes with it.
-    dirty = false;
-    backend.present(canvas);
+    canvas.damage.clear();
+    backend.present(canvas, Damage::everything());
 }
 
 void Screen::waitAndDispatch(int timeoutMs) {
@@ -194,7 +200,6 @@ void clearScreen() {
     Screen& s = screen();
     s.canvas.clear();
     s.cursorCol = s.cursorRow = 0;
-    s.dirty = true;
     record(DrawRecord::Kind::Clear, 0, 0, kCanvasWidth - 1, kCanvasHeight - 1);
 }
 
@@ -220,7 +225,6 @@ void printString(const std::string& text, bool newline) {
         s.cursorCol = 0;
         if (s.cursorRow < kTextRows - 1) ++s.cursorRow;
     }
-    s.dirty = true;
 }
 }  // namespace
 
@@ -239,35 +243,29 @@ void drawText(int x, int y, std::string_view text, int sx, int sy, int c) {
     const std::u32string chars = decodeUtf8(text);
     record(DrawRecord::Kind::Text, x, y, x + cellsOf(chars) * kCellWidth * sx - 1, y + kCellHeight * sy - 1, c, text);
     drawText(s.canvas, s.glyphs, x, y, chars, sx, sy, c);
-    s.dirty = true;
 }
 
-#define TESSARO_DRAW(call) \
-    do {                   \
-        Screen& s = screen(); \
-        call;              \
-        s.dirty = true;    \
-    } while (0)
-
+// The primitives mark on the canvas what they touch, for the next frame; a test may log
+// them too (recordDraws).
 void drawLine(int x1, int y1, int x2, int y2, int c) {
     record(DrawRecord::Kind::Line, x1, y1, x2, y2, c);
-    TESSARO_DRAW(drawLine(s.canvas, x1, y1, x2, y2, c));
+    drawLine(screen().canvas, x1, y1, x2, y2, c);
 }
 void drawBox(int x1, int y1, int x2, int y2, int c) {
     record(DrawRecord::Kind::Box, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), c);
-    TESSARO_DRAW(drawBox(s.canvas, x1, y1, x2, y2, c));
+    drawBox(screen().canvas, x1, y1, x2, y2, c);
 }
 void fillBox(int x1, int y1, int x2, int y2, int c) {
     record(DrawRecord::Kind::Fill, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), c);
-    TESSARO_DRAW(fillBox(s.canvas, x1, y1, x2, y2, c));
+    fillBox(screen().canvas, x1, y1, x2, y2, c);
 }
 void drawDisc(int x, int y, int r, int c) {
     record(DrawRecord::Kind::Disc, x - r, y - r, x + r, y + r, c);
-    TESSARO_DRAW(drawDisc(s.canvas, x, y, r, c));
+    drawDisc(screen().canvas, x, y, r, c);
 }
 void drawCircle(int x, int y, int r, int c) {
     record(DrawRecord::Kind::Circle, x - r, y - r, x + r, y + r, c);
-    TESSARO_DRAW(drawCircle(s.canvas, x, y, r, c));
+    drawCircle(screen().canvas, x, y, r, c);
 }
 void drawPolygon(std::span<const Point> v, int border, int fill) {
     if (drawLog && !v.empty()) {
@@ -278,17 +276,15 @@ void drawPolygon(std::span<const Point> v, int border, int fill) {
         }
         drawLog->push_back(r);
     }
-    TESSARO_DRAW(drawPolygon(s.canvas, v, border, fill));
+    drawPolygon(screen().canvas, v, border, fill);
 }
 void drawPolygon(std::initializer_list<Point> v, int border, int fill) {
     drawPolygon(std::span<const Point>(v.begin(), v.size()), border, fill);
 }
 void floodFill(int x, int y, int fill, int border) {
     record(DrawRecord::Kind::FloodFill, x, y, x, y, fill);
-    TESSARO_DRAW(floodFill(s.canvas, x, y, fill, border));
+    floodFill(screen().canvas, x, y, fill, border);
 }
-
-#undef TESSARO_DRAW
 
 void pause(int t) { screen().pauseFor(t * 10); }
 

@@ -67,7 +67,6 @@ public:
     std::function<void()> clickHandler;
     std::function<void()> f10Handler;
     std::string keyQueue;  // at most 255 characters
-    bool dirty = true;     // the canvas changed since it was last presented
     Overlay* help = nullptr;  // what F1 shows over the screen, if anything
 
     Backend& backend;
@@ -77,6 +76,7 @@ public:
     void waitAndDispatch(int timeoutMs);
     // Lets ms pass; presses are recorded and keys queued, but no handler runs meanwhile.
     void pauseFor(int ms);
+    // Presents what changed on the canvas since it was last presented, if anything did.
     void presentIfDirty();
     // What the window shows: the overlay's picture while one is open, else the canvas.
     const Canvas& shown() const { return overlayView_ ? *overlayView_ : canvas; }

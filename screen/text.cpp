@@ -48,15 +48,22 @@ std::string encodeUtf8(std::u32string_view s) {
 int putText(Canvas& cv, int col, int row, std::u32string_view text, int colour) {
     if (row < 0 || row >= kTextRows) return col;
     const auto c = static_cast<std::uint8_t>(colour);
+    int firstTouched = kTextCols, lastTouched = -1;
     for (char32_t ch : text) {
         const int w = isHalfWidth(ch) ? 1 : 2;
         if (col < 0 || col + w > kTextCols) break;
         // A full-width character cut in half by this one loses its other half.
         const int first = col, last = col + w - 1;
-        if (cv.cell(first, row).part == CellPart::Right && first > 0)
+        firstTouched = std::min(firstTouched, first);
+        lastTouched = std::max(lastTouched, last);
+        if (cv.cell(first, row).part == CellPart::Right && first > 0) {
             cv.cell(first - 1, row) = TextCell{};
-        if (cv.cell(last, row).part == CellPart::Left && last + 1 < kTextCols)
+            firstTouched = std::min(firstTouched, first - 1);
+        }
+        if (cv.cell(last, row).part == CellPart::Left && last + 1 < kTextCols) {
             cv.cell(last + 1, row) = TextCell{};
+            lastTouched = std::max(lastTouched, last + 1);
+        }
         if (w == 1) {
             cv.cell(col, row) = {ch, c, CellPart::Whole};
         } else {
@@ -65,6 +72,9 @@ int putText(Canvas& cv, int col, int row, std::u32string_view text, int colour) 
         }
         col += w;
     }
+    if (lastTouched >= firstTouched)
+        cv.damage.add({firstTouched * kCellWidth, row * kCellHeight, (lastTouched - firstTouched + 1) * kCellWidth,
+                       kCellHeight});
     return col;
 }
 

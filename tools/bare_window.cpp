@@ -8,12 +8,12 @@ int main() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare_window", 0, 0, tessaro::kCanvasWidth, tessaro::kCanvasHeight,
                                           tessaro::kSdlWindowFlags);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    if (!renderer) return 1;
+    // Drawn into the window's own pixels, as tessaro draws.
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface) return 1;
     // The grey of the title screen's menu boxes, which startup_time.py waits for.
-    SDL_SetRenderDrawColor(renderer, 128, 128, 128, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 128, 128, 128));
+    SDL_UpdateWindowSurface(window);
     for (SDL_Event e; SDL_WaitEvent(&e) && e.type != SDL_QUIT;) {
     }
     SDL_Quit();

@@ -47,6 +47,7 @@ class Screenshot:
 
     def save_png(self, path, w=640, h=432):
         import zlib
+        w, h = min(w, self.width), min(h, self.height)
         rows = b"".join(b"\0" + b"".join(bytes(self.pixel(x, y)) for x in range(w)) for y in range(h))
         def chunk(kind, body):
             return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
@@ -104,11 +105,13 @@ def changed_env(env, changes):
     return out
 
 
-def start_xvfb():
-    """A private X server on a free display number: (its process, ":N")."""
+def start_xvfb(screen=(1600, 1000)):
+    """A private X server on a free display number: (its process, ":N"). -noreset: a server
+    that resets whenever its last client leaves (a screenshot taken before the program has
+    connected, say) closes the connections being opened meanwhile."""
     r, w = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(w), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % screen, "-nolisten", "tcp", "-noreset"],
         pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(w)
     number = b""
@@ -124,21 +127,24 @@ def start_xvfb():
 class Tessaro:
     """`with Tessaro(binary) as t:` starts a private Xvfb and the program, and waits until
     the title screen is shown. `args` go on the program's command line; `env` changes its
-    environment (None unsets a variable); `window_manager` runs openbox in the X server first."""
+    environment (None unsets a variable); `window_manager` runs openbox in the X server first;
+    `screen` is the X server's screen size."""
 
-    def __init__(self, binary, wait_title=True, args=(), window_manager=False, scale=1, env=None):
+    def __init__(self, binary, wait_title=True, args=(), window_manager=False, scale=1, env=None,
+                 screen=(1600, 1000)):
         self.binary = binary
         self.wait_title = wait_title
         self.args = list(args)
         self.env_changes = dict(env or {})
         self.window_manager = window_manager
         self.scale = scale  # canvas pixels to window pixels, for wait_title_screen
+        self.screen = screen
         self.xvfb = None
         self.wm = None
         self.proc = None
 
     def __enter__(self):
-        self.xvfb, self.display = start_xvfb()
+        self.xvfb, self.display = start_xvfb(self.screen)
         try:
             self.env = dict(os.environ, DISPLAY=self.display)
             if self.window_manager:
@@ -156,20 +162,36 @@ class Tessaro:
         return self
 
     def start_window_manager(self):
-        """openbox, and a wait until it has taken over the screen. It sets
-        _NET_SUPPORTING_WM_CHECK early in its start-up, before it is ready for the windows to
-        come (one that maps then may never be managed, and SDL waits for it for ever), and
-        _NET_CLIENT_LIST last, once it has taken over the windows already there."""
+        """openbox, and a wait until it has taken over the screen and frames a window. It
+        announces itself before it handles windows, and a window mapped in between is never
+        mapped at all (SDL then waits for ever): a probe window is mapped again until openbox
+        frames it."""
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        from Xlib import display
+        from Xlib import X, display
         d = display.Display(self.display)
-        check_atom = d.intern_atom("_NET_CLIENT_LIST")
+        root = d.screen().root
+        check_atom = d.intern_atom("_NET_SUPPORTING_WM_CHECK")
         deadline = time.monotonic() + 20
-        while d.screen().root.get_full_property(check_atom, 0) is None:
-            if time.monotonic() > deadline or self.wm.poll() is not None:
-                raise AssertionError("openbox did not start")
-            time.sleep(0.05)
+
+        def wait(ready):
+            while not ready():
+                if time.monotonic() > deadline or self.wm.poll() is not None:
+                    raise AssertionError("openbox did not start")
+                time.sleep(0.05)
+        wait(lambda: root.get_full_property(check_atom, 0) is not None)
+        probe = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+
+        def framed():
+            if probe.query_tree().parent.id != root.id:
+                return True
+            probe.unmap()
+            probe.map()
+            d.sync()
+            time.sleep(0.15)
+            return probe.query_tree().parent.id != root.id
+        wait(framed)
+        probe.destroy()
         d.close()
 
     def origin(self):
@@ -200,12 +222,14 @@ class Tessaro:
         return 0, 0
 
     def place(self, x, y):
-        """The screen pixel showing canvas pixel (x,y) now: the window's inner area holds the
-        canvas at the largest whole-number scale that fits, centred."""
+        """The screen pixel showing canvas pixel (x,y) now (see picture()): the top-left
+        one of its block at a whole-number scale, the one covering its centre below 1x."""
         ox, oy = self.origin()
-        w, h = self.inner_size()
-        k = max(1, min(w // 640, h // 432))
-        return ox + (w - 640 * k) // 2 + x * k, oy + (h - 432 * k) // 2 + y * k
+        px, py, pw, ph = picture(*self.inner_size())
+        if pw >= 640:
+            k = pw // 640
+            return ox + px + x * k, oy + py + y * k
+        return ox + px + (2 * x + 1) * pw // 1280, oy + py + (2 * y + 1) * ph // 864
 
     def wait_title_screen(self, what="the title screen"):
         """Waits until the title menu shows: the first box's corner and its label."""
@@ -309,6 +333,46 @@ class Tessaro:
             parts = f.read().rsplit(")", 1)[1].split()
         ticks = os.sysconf("SC_CLK_TCK")
         return (int(parts[11]) + int(parts[12])) / ticks
+
+
+def picture(w, h):
+    """Where the canvas shows in a window's inner area of w x h: (x, y, width, height). At
+    the largest whole-number scale that fits, centred; in a window smaller than the canvas,
+    the limiting side fills it and the other keeps the canvas's shape."""
+    if w >= 640 and h >= 432:
+        k = min(w // 640, h // 432)
+        pw, ph = 640 * k, 432 * k
+    elif w * 432 <= h * 640:
+        pw, ph = w, w * 432 // 640
+    else:
+        pw, ph = h * 640 // 432, h
+    return (w - pw) // 2, (h - ph) // 2, pw, ph
+
+
+def box_filtered(shot, pw, ph, area):
+    """What a picture pw x ph, smaller than the canvas, shows in `area` (x0, y0, x1, y1 of
+    the picture's own pixels) when the canvas is `shot` at 1x (a function of canvas x, y
+    giving (r, g, b)): each pixel the average of the canvas it covers, in whole numbers as
+    the program computes it."""
+    def taps(canvas, picture, d):
+        lo, hi = d * canvas, (d + 1) * canvas
+        return [(s, min(hi, (s + 1) * picture) - max(lo, s * picture)) for s in range(lo // picture, (hi - 1) // picture + 1)]
+    total = 640 * 432
+    out = {}
+    x0, y0, x1, y1 = area
+    columns = {dx: taps(640, pw, dx) for dx in range(x0, x1)}
+    for dy in range(y0, y1):
+        rows = taps(432, ph, dy)
+        for dx in range(x0, x1):
+            acc = [0, 0, 0]
+            for t, wy in rows:
+                for s, wx in columns[dx]:
+                    p, w = shot(s, t), wx * wy
+                    acc[0] += w * p[0]
+                    acc[1] += w * p[1]
+                    acc[2] += w * p[2]
+            out[dx, dy] = tuple((a + total // 2) // total for a in acc)
+    return out
 
 
 def check(cond, message):

@@ -1,6 +1,7 @@
 // Random clicks, keys and F10 presses into every registered game, under AddressSanitizer and
 // UndefinedBehaviorSanitizer. Fails on a crash, a broken invariant, or a hang: a game that
-// stops asking for input for too long.
+// stops asking for input for too long. With --frames, every frame is also painted by what
+// changed into windows at 1x and 2x, and must show what a whole recompose shows.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "screen/headless.h"
 #include "tests/fuzz/fuzz.h"
+#include "tests/support/frame_check.h"
 
 // The project's one suppressions file, also when the driver is run by hand; LSAN_OPTIONS
 // still has the last word.
@@ -58,10 +60,13 @@ int main(int argc, char** argv) {
     long steps = 20000;
     unsigned long long seed = 1;
     std::string only;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--steps")) steps = std::atol(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[i + 1], nullptr, 10);
-        else if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
+    bool frames = false;
+    for (int i = 1; i < argc; ++i) {
+        const bool value = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--frames")) frames = true;
+        else if (value && !std::strcmp(argv[i], "--steps")) steps = std::atol(argv[++i]);
+        else if (value && !std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (value && !std::strcmp(argv[i], "--only")) only = argv[++i];
     }
     auto& all = tessaro::fuzz::targets();
     if (all.empty()) {
@@ -113,6 +118,11 @@ int main(int argc, char** argv) {
         ctx.fail = [&](const std::string& what) {
             if (broken.empty()) broken = what + " (step " + std::to_string(step) + ")";
         };
+        tessaro::testing::FrameCheck frameCheck({{640, 432}, {1280, 864}}, hs.screen().glyphs);
+        if (frames)
+            hs.backend.setOnPresent([&](const Canvas& canvas, const Damage& damage) {
+                if (const std::string wrong = frameCheck.present(canvas, damage); !wrong.empty()) ctx.fail(wrong);
+            });
         int games = 0;
         hs.run([&] {
             for (;;) {
@@ -124,8 +134,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "fuzz %s: invariant broken: %s\n", target.name.c_str(), broken.c_str());
             ++failures;
         } else {
-            std::printf("fuzz %s: %ld steps, %d games finished, no fault\n", target.name.c_str(),
-                        std::min(step, steps), games);
+            std::printf("fuzz %s: %ld steps, %d games finished, %ld frames checked, no fault\n", target.name.c_str(),
+                        std::min(step, steps), games, frameCheck.frames());
         }
     }
     done = true;

@@ -150,6 +150,28 @@ TEST(Present, OnlyWhenSomethingChanged) {
     EXPECT_EQ(hs.backend.presents(), 2);
 }
 
+// Each frame hands over what changed since the last one; a repaint asks for everything.
+TEST(Present, WhatChangedSinceTheLastFrame) {
+    HeadlessScreen hs;
+    std::vector<Damage> frames;
+    hs.backend.setOnPresent([&](const Canvas&, const Damage& d) { frames.push_back(d); });
+    hs.backend.script({Event::keyPress('a'), Event::expose(), Event::keyPress('b'), Event::keyPress('c')});
+    hs.screen().waitAndDispatch(0);  // the first frame: all of it
+    drawLine(0, 0, 5, 5, kWhite);
+    moveCursor(20, 5);
+    printText({"AB"});
+    hs.screen().waitAndDispatch(0);  // presents the line and the text, then the expose
+    hs.screen().waitAndDispatch(0);
+    drawLine(-9, -9, -1, -1, kWhite);  // off the canvas: no frame
+    hs.screen().waitAndDispatch(0);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_TRUE(frames[0].isEverything());
+    ASSERT_EQ(frames[1].rects().size(), 2u);
+    EXPECT_TRUE((frames[1].rects()[0] == PixelRect{0, 0, 6, 6}));
+    EXPECT_TRUE((frames[1].rects()[1] == PixelRect{160, 90, 16, 18}));
+    EXPECT_TRUE(frames[2].isEverything());
+}
+
 TEST(RandomNumbers, SeededScriptedAndUniform) {
     HeadlessScreen hs;
     seedRandom(42);

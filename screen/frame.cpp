@@ -1,0 +1,219 @@
+#include "screen/frame.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tessaro {
+
+namespace {
+
+constexpr PixelRect kWholeCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+
+// Each of n pixels k times over; a fixed k lets the compiler unroll and vectorise it.
+template <int K>
+void repeatPixels(const std::uint32_t* src, int n, std::uint32_t* out) {
+    for (int x = 0; x < n; ++x, out += K)
+        for (int i = 0; i < K; ++i) out[i] = src[x];
+}
+
+void repeatPixels(const std::uint32_t* src, int n, int k, std::uint32_t* out) {
+    switch (k) {
+    case 2: return repeatPixels<2>(src, n, out);
+    case 3: return repeatPixels<3>(src, n, out);
+    case 4: return repeatPixels<4>(src, n, out);
+    case 5: return repeatPixels<5>(src, n, out);
+    case 6: return repeatPixels<6>(src, n, out);
+    default:
+        for (int x = 0; x < n; ++x, out += k) std::fill(out, out + k, src[x]);
+    }
+}
+
+}  // namespace
+
+Placement Placement::fit(Size window) {
+    Placement p;
+    p.window = window;
+    const int w = std::max(window.w, 0), h = std::max(window.h, 0);
+    if (w >= kCanvasWidth && h >= kCanvasHeight) {
+        p.scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+        p.picture = {(w - kCanvasWidth * p.scale) / 2, (h - kCanvasHeight * p.scale) / 2,
+                     kCanvasWidth * p.scale, kCanvasHeight * p.scale};
+        return p;
+    }
+    // The side that limits fills the window; the other keeps the canvas's shape.
+    int pw = w, ph = h;
+    if (static_cast<long long>(w) * kCanvasHeight <= static_cast<long long>(h) * kCanvasWidth)
+        ph = static_cast<int>(static_cast<long long>(w) * kCanvasHeight / kCanvasWidth);
+    else
+        pw = static_cast<int>(static_cast<long long>(h) * kCanvasWidth / kCanvasHeight);
+    p.picture = {(w - pw) / 2, (h - ph) / 2, pw, ph};
+    return p;
+}
+
+std::optional<Point> Placement::toCanvas(int wx, int wy) const {
+    const int dx = wx - picture.x, dy = wy - picture.y;
+    if (picture.empty() || dx < 0 || dy < 0 || dx >= picture.w || dy >= picture.h) return std::nullopt;
+    if (scale > 0) return Point{dx / scale, dy / scale};
+    return Point{static_cast<int>((2LL * dx + 1) * kCanvasWidth / (2LL * picture.w)),
+                 static_cast<int>((2LL * dy + 1) * kCanvasHeight / (2LL * picture.h))};
+}
+
+PixelRect Placement::toWindow(PixelRect r) const {
+    r = intersect(r, kWholeCanvas);
+    if (r.empty() || picture.empty()) return {};
+    if (scale > 0) return {picture.x + r.x * scale, picture.y + r.y * scale, r.w * scale, r.h * scale};
+    // Window pixel d covers canvas [d, d+1) x canvasSize / pictureSize: those that meet r.
+    auto span = [](int from, int to, int canvasSize, int pictureSize, int& first, int& end) {
+        first = static_cast<int>(static_cast<long long>(from) * pictureSize / canvasSize);
+        end = static_cast<int>((static_cast<long long>(to) * pictureSize + canvasSize - 1) / canvasSize);
+    };
+    int x0, x1, y0, y1;
+    span(r.x, r.right(), kCanvasWidth, picture.w, x0, x1);
+    span(r.y, r.bottom(), kCanvasHeight, picture.h, y0, y1);
+    return {picture.x + x0, picture.y + y0, x1 - x0, y1 - y0};
+}
+
+Scaler::Taps Scaler::taps(int canvasSize, int pictureSize) {
+    Taps t;
+    if (pictureSize >= canvasSize) return t;  // whole-number scales need none
+    // In units of 1 / (canvasSize * pictureSize) of the canvas: canvas pixel s spans
+    // [s * pictureSize, (s+1) * pictureSize), picture pixel d spans [d * canvasSize, (d+1) * canvasSize).
+    for (int d = 0; d < pictureSize; ++d) {
+        const long long from = static_cast<long long>(d) * canvasSize, to = from + canvasSize;
+        const int first = static_cast<int>(from / pictureSize), last = static_cast<int>((to - 1) / pictureSize);
+        t.first.push_back(first);
+        t.count.push_back(last - first + 1);
+        t.offset.push_back(static_cast<int>(t.weights.size()));
+        for (int s = first; s <= last; ++s) {
+            const long long a = std::max(from, static_cast<long long>(s) * pictureSize);
+            const long long b = std::min(to, static_cast<long long>(s + 1) * pictureSize);
+            t.weights.push_back(static_cast<std::uint16_t>(b - a));
+        }
+    }
+    return t;
+}
+
+Scaler::Scaler(const Placement& placement)
+    : placement_(placement),
+      columns_(placement.scale > 0 ? Taps{} : taps(kCanvasWidth, placement.picture.w)),
+      rows_(placement.scale > 0 ? Taps{} : taps(kCanvasHeight, placement.picture.h)) {}
+
+PixelRect Scaler::draw(const std::uint32_t* frame, PixelRect r, const PixelTarget& target) const {
+    const Placement& p = placement_;
+    const PixelRect out = intersect(p.toWindow(r), {0, 0, target.width, target.height});
+    if (out.empty()) return {};
+    if (p.scale > 0) {
+        const int k = p.scale;
+        r = intersect(r, kWholeCanvas);
+        for (int y = r.y; y < r.bottom(); ++y) {
+            const std::uint32_t* src = frame + y * kCanvasWidth + r.x;
+            std::uint32_t* first = target.pixels + static_cast<std::ptrdiff_t>(p.picture.y + y * k) * target.pitch +
+                                   p.picture.x + r.x * k;
+            if (k == 1) {
+                std::memcpy(first, src, static_cast<std::size_t>(r.w) * 4);
+                continue;
+            }
+            repeatPixels(src, r.w, k, first);
+            for (int i = 1; i < k; ++i)
+                std::memcpy(first + static_cast<std::ptrdiff_t>(i) * target.pitch, first,
+                            static_cast<std::size_t>(r.w) * k * 4);
+        }
+        return out;
+    }
+    // Below 1x: each channel summed over the covered area with whole-number weights, then
+    // divided once, so a pixel comes out the same whichever rectangle it is drawn for.
+    constexpr std::uint32_t kTotal = kCanvasWidth * kCanvasHeight;
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(out.w) * 3);
+    for (int wy = out.y; wy < out.bottom(); ++wy) {
+        const int row = wy - p.picture.y;
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (int i = 0; i < rows_.count[row]; ++i) {
+            const std::uint32_t wrow = rows_.weights[rows_.offset[row] + i];
+            const std::uint32_t* src = frame + (rows_.first[row] + i) * kCanvasWidth;
+            std::uint32_t* sum = sums.data();
+            for (int wx = out.x; wx < out.right(); ++wx, sum += 3) {
+                const int col = wx - p.picture.x;
+                const std::uint32_t* s = src + columns_.first[col];
+                const std::uint16_t* w = columns_.weights.data() + columns_.offset[col];
+                std::uint32_t red = 0, green = 0, blue = 0;
+                for (int j = 0; j < columns_.count[col]; ++j) {
+                    red += w[j] * ((s[j] >> 16) & 0xFF);
+                    green += w[j] * ((s[j] >> 8) & 0xFF);
+                    blue += w[j] * (s[j] & 0xFF);
+                }
+                sum[0] += wrow * red;
+                sum[1] += wrow * green;
+                sum[2] += wrow * blue;
+            }
+        }
+        std::uint32_t* o = target.pixels + static_cast<std::ptrdiff_t>(wy) * target.pitch + out.x;
+        const std::uint32_t* sum = sums.data();
+        for (int x = 0; x < out.w; ++x, sum += 3) {
+            const std::uint32_t red = (sum[0] + kTotal / 2) / kTotal;
+            const std::uint32_t green = (sum[1] + kTotal / 2) / kTotal;
+            const std::uint32_t blue = (sum[2] + kTotal / 2) / kTotal;
+            o[x] = (red << 16) | (green << 8) | blue;
+        }
+    }
+    return out;
+}
+
+void Scaler::drawSurround(const PixelTarget& target) const {
+    const PixelRect pic = intersect(placement_.picture, {0, 0, target.width, target.height});
+    for (int y = 0; y < target.height; ++y) {
+        std::uint32_t* line = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        if (pic.empty() || y < pic.y || y >= pic.bottom()) {
+            std::fill(line, line + target.width, 0u);
+        } else {
+            std::fill(line, line + pic.x, 0u);
+            std::fill(line + pic.right(), line + target.width, 0u);
+        }
+    }
+}
+
+Size openingSize(int scale, Size usable, Borders borders) {
+    const int w = usable.w - borders.left - borders.right, h = usable.h - borders.top - borders.bottom;
+    Size size;
+    if (w >= kCanvasWidth && h >= kCanvasHeight) {
+        int k = std::max(scale, 1);
+        while (k > 1 && (kCanvasWidth * k > w || kCanvasHeight * k > h)) --k;
+        size = {kCanvasWidth * k, kCanvasHeight * k};
+    } else if (static_cast<long long>(w) * kCanvasHeight <= static_cast<long long>(h) * kCanvasWidth) {
+        size = {w, static_cast<int>(static_cast<long long>(w) * kCanvasHeight / kCanvasWidth)};
+    } else {
+        size = {static_cast<int>(static_cast<long long>(h) * kCanvasWidth / kCanvasHeight), h};
+    }
+    return {std::max(size.w, kSmallestWindow.w), std::max(size.h, kSmallestWindow.h)};
+}
+
+FramePainter::FramePainter() : frame_(kCanvasWidth * kCanvasHeight), scaler_(Placement{}) {}
+
+std::span<const PixelRect> FramePainter::paint(const Canvas& canvas, const Damage& damage, GlyphCache& glyphs,
+                                          const PixelTarget& target) {
+    painted_.clear();
+    const Size size{target.width, target.height};
+    if (target.pixels != last_.pixels || target.pitch != last_.pitch || size != scaler_.placement().window) {
+        whole_ = true;
+        if (size != scaler_.placement().window) scaler_ = Scaler(Placement::fit(size));
+    }
+    last_ = target;
+    if (!target.pixels || size.w <= 0 || size.h <= 0) return painted_;
+    if (whole_ || damage.isEverything()) {
+        whole_ = false;
+        compose(canvas, glyphs, frame_.data());
+        scaler_.drawSurround(target);
+        scaler_.draw(frame_.data(), kWholeCanvas, target);
+        painted_.push_back({0, 0, size.w, size.h});
+        return painted_;
+    }
+    // Every changed part composed first: below 1x a window pixel also reads the canvas
+    // pixels beside a rectangle, which may belong to another one.
+    for (const PixelRect& r : damage.rects()) compose(canvas, glyphs, frame_.data(), r);
+    for (const PixelRect& r : damage.rects()) {
+        const PixelRect drawn = scaler_.draw(frame_.data(), r, target);
+        if (!drawn.empty()) painted_.push_back(drawn);
+    }
+    return painted_;
+}
+
+}  // namespace tessaro
