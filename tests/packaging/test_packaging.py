@@ -52,9 +52,14 @@ def files_under(root):
 
 
 def build_deb(out):
-    """cpack's .deb of the build folder, made in `out`, and the architecture's name."""
+    """cpack's .deb of the build folder, made in `out`, and the architecture's name. It is
+    made with a group-writable umask, which must change nothing in it."""
     shutil.rmtree(out, ignore_errors=True)
-    run("cpack", "-G", "DEB", "--config", BUILD / "CPackConfig.cmake", "-B", out)
+    old = os.umask(0o002)
+    try:
+        run("cpack", "-G", "DEB", "--config", BUILD / "CPackConfig.cmake", "-B", out)
+    finally:
+        os.umask(old)
     arch = run("dpkg", "--print-architecture").stdout.strip()
     deb = out / f"tessaro_{VERSION}_{arch}.deb"
     if not deb.exists():
@@ -63,14 +68,15 @@ def build_deb(out):
 
 
 def ar_members(deb):
-    """(name, mtime, data) of each member of the ar archive a .deb is."""
+    """(name, mtime, mode, data) of each member of the ar archive a .deb is."""
     raw = deb.read_bytes()
     assert raw.startswith(b"!<arch>\n"), deb
     members, at = [], 8
     while at < len(raw):
         header = raw[at:at + 60]
         size = int(header[48:58])
-        members.append((header[:16].decode().strip().rstrip("/"), int(header[16:28]), raw[at + 60:at + 60 + size]))
+        members.append((header[:16].decode().strip().rstrip("/"), int(header[16:28]), header[40:48].decode().strip(),
+                        raw[at + 60:at + 60 + size]))
         at += 60 + size + size % 2
     return members
 
@@ -141,9 +147,9 @@ class Package(unittest.TestCase):
         # Two builds of the same commit give the same bytes only if nothing is dated by the build.
         when = source_date()
         members = ar_members(self.deb)
-        self.assertEqual([name for name, _, _ in members], ["debian-binary", "control.tar.gz", "data.tar.gz"])
-        for name, mtime, data in members:
-            self.assertEqual(mtime, when, name)
+        self.assertEqual([name for name, _, _, _ in members], ["debian-binary", "control.tar.gz", "data.tar.gz"])
+        for name, mtime, mode, data in members:
+            self.assertEqual((mtime, mode), (when, "100644"), name)
             if name.endswith(".tar.gz"):
                 with tarfile.open(fileobj=io.BytesIO(data)) as tar:
                     late = [(m.name, m.mtime) for m in tar.getmembers() if m.mtime != when]
