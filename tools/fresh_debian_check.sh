@@ -2,7 +2,8 @@
 # Runs on a brand-new minimal Debian bookworm (debootstrap's minbase with only git, g++,
 # cmake and make added), made for this run in a chroot and removed after it:
 #   tools/fresh_debian_check.sh [--keep]             the README's test command
-#                                                    (scripts/test.sh) on a clone of HEAD
+#                                                    (scripts/test.sh) on a clone of HEAD,
+#                                                    then scripts/play.sh up to the window
 #   tools/fresh_debian_check.sh [--keep] --deb FILE  apt-get install of the package, then
 #                                                    tessaro --version: the machine has none
 #                                                    of the build dependencies
@@ -188,6 +189,11 @@ git clone -q --no-hardlinks --no-checkout "$top" "$root/root/tessaro"
 git -C "$root/root/tessaro" checkout -q --detach "$commit"
 in_namespaces "the test command" bash "$root/tmp/enter.sh" "$root" \
   /bin/bash -c 'cd /root/tessaro && CI=true scripts/test.sh'
+tested=$(date +%s)
+# The other command of the README, with no display: it gets as far as the program saying so.
+in_namespaces "scripts/play.sh" bash "$root/tmp/enter.sh" "$root" /bin/bash -c '
+  cd /root/tessaro && scripts/play.sh 2>&1 | tee /tmp/play.log
+  grep -q "^tessaro: cannot open the display: DISPLAY is not set" /tmp/play.log'
 end=$(date +%s)
 grep -E '^[0-9]+% tests passed' "$log" | sed 's/^/fresh_debian_check: /'
-say "passed on a new $suite root in $((end - start)) s: debootstrap $((made - start)) s, the test command $((end - made)) s"
+say "passed on a new $suite root in $((end - start)) s: debootstrap $((made - start)) s, the test command $((tested - made)) s, scripts/play.sh $((end - tested)) s"
