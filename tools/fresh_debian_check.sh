@@ -87,12 +87,23 @@ if [ -z "$deb" ]; then
     say "note: testing commit ${commit:0:12}; changes not committed are not part of it"
 fi
 
-work="${TMPDIR:-/var/tmp}"
-root="$(mktemp -d "$work/tessaro-fresh-root.XXXXXX")"
-log="$root.log"
 cache=/var/cache/tessaro-fresh-debian
-mkdir -p "$cache/debootstrap" "$cache/apt/partial"
-inner=
+root= inner=
+
+# The packages apt downloaded in the root go to the cache, and the cache's into the next
+# root, linked where they share a file system; each root has its own apt archive, so runs at
+# the same time do not wait for each other's apt lock.
+keep_downloads() {
+  local archives="$root/var/cache/apt/archives"
+  [ -d "$archives" ] || return 0
+  find "$archives" -maxdepth 1 -name '*.deb' -exec cp -ln -t "$cache/apt" {} + 2>/dev/null ||
+    find "$archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$cache/apt" {} + || true
+}
+seed_downloads() {
+  local archives="$root/var/cache/apt/archives"
+  find "$cache/apt" -maxdepth 1 -name '*.deb' -exec cp -l -t "$archives" {} + 2>/dev/null ||
+    find "$cache/apt" -maxdepth 1 -name '*.deb' -exec cp -t "$archives" {} + || true
+}
 
 # The namespaces end with their first process, which unshare's --kill-child kills when
 # unshare dies (unshare itself ignores TERM); the kernel then ends everything in them and
@@ -108,6 +119,7 @@ cleanup() {
   for pid in $(ls /proc | grep -E '^[0-9]+$'); do  # anything still rooted there
     [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$root" ] && kill -KILL "$pid" 2>/dev/null || true
   done
+  keep_downloads
   left="$(awk -v r="$root" '$5 == r || index($5, r "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r)"
   for m in $left; do umount -l "$m" 2>/dev/null || true; done
   if [ -n "$keep" ]; then
@@ -119,6 +131,9 @@ cleanup() {
   fi
   exit "$status"
 }
+
+root="$(mktemp -d "${TMPDIR:-/var/tmp}/tessaro-fresh-root.XXXXXX")"
+log="$root.log"
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
@@ -141,16 +156,18 @@ in_namespaces() {
   fi
 }
 
+mkdir -p "$cache/debootstrap" "$cache/apt"
+
 include=git,g++,cmake,make
 case "$mirror" in https://*) include="$include,ca-certificates" ;; esac  # apt needs them there
 say "a new $suite root in $root (log: $log)"
 start=$(date +%s)
-in_namespaces "debootstrap" debootstrap --variant=minbase --include="$include" \
-  --cache-dir="$cache/debootstrap" "$suite" "$root" "$mirror"
+in_namespaces "debootstrap" flock "$cache/debootstrap.lock" debootstrap --variant=minbase \
+  --include="$include" --cache-dir="$cache/debootstrap" "$suite" "$root" "$mirror"
 made=$(date +%s)
+seed_downloads
 
 # What a machine has: /proc of its own processes, /sys, a few device nodes, ptys and /dev/shm.
-# The package cache is shared with later runs; what is installed is not.
 cat >"$root/tmp/enter.sh" <<'EOF'
 set -eu
 root="$1"
@@ -167,13 +184,11 @@ mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
 ln -s pts/ptmx "$root/dev/ptmx"
 mount -t tmpfs -o mode=1777,nosuid,nodev shm "$root/dev/shm"
 ln -s /proc/self/fd "$root/dev/fd"
-mount --bind "$CACHE" "$root/var/cache/apt/archives"
 exec chroot "$root" /usr/bin/env -i HOME=/root TESSARO_IN_FRESH_ROOT=1 \
   PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games:/usr/local/sbin:/usr/sbin:/sbin \
   "$@"
 EOF
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-export CACHE="$cache/apt"
 
 if [ -n "$deb" ]; then
   cp "$deb" "$root/root/"
@@ -182,6 +197,7 @@ if [ -n "$deb" ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends /root/$(basename "$deb") &&
     command -v tessaro && tessaro --version"
   say "the package installed and ran on a new $suite root: $(tail -n 1 "$log")"
+  [ -n "$keep" ] || rm -f "$log"
   exit 0
 fi
 
@@ -197,3 +213,4 @@ in_namespaces "scripts/play.sh" bash "$root/tmp/enter.sh" "$root" /bin/bash -c '
 end=$(date +%s)
 grep -E '^[0-9]+% tests passed' "$log" | sed 's/^/fresh_debian_check: /'
 say "passed on a new $suite root in $((end - start)) s: debootstrap $((made - start)) s, the test command $((tested - made)) s, scripts/play.sh $((end - tested)) s"
+[ -n "$keep" ] || rm -f "$log"  # a failure's log stays, and so does one asked for
