@@ -17,6 +17,7 @@
 # root still starts with nothing installed, so a missing install step still fails.
 set -euo pipefail
 
+PATH="$PATH:/usr/sbin:/sbin"  # debootstrap, chroot and unshare live there
 say() { echo "fresh_debian_check: $*"; }
 skip() { say "skipped: $*"; exit 77; }
 usage() { echo "usage: $0 [--keep] [--deb FILE.deb]" >&2; exit 2; }
@@ -93,17 +94,16 @@ root= inner=
 # The packages apt downloaded in the root go to the cache, and the cache's into the next
 # root, linked where they share a file system; each root has its own apt archive, so runs at
 # the same time do not wait for each other's apt lock.
-keep_downloads() {
-  local archives="$root/var/cache/apt/archives"
-  [ -d "$archives" ] || return 0
-  find "$archives" -maxdepth 1 -name '*.deb' -exec cp -ln -t "$cache/apt" {} + 2>/dev/null ||
-    find "$archives" -maxdepth 1 -name '*.deb' -exec cp -n -t "$cache/apt" {} + || true
+link_debs() {  # FROM TO: each .deb of FROM that TO lacks, linked or else copied
+  local deb
+  [ -d "$1" ] && [ -d "$2" ] || return 0
+  for deb in "$1"/*.deb; do
+    [ -f "$deb" ] && [ ! -e "$2/${deb##*/}" ] || continue
+    ln "$deb" "$2/" 2>/dev/null || cp "$deb" "$2/" || return 0
+  done
 }
-seed_downloads() {
-  local archives="$root/var/cache/apt/archives"
-  find "$cache/apt" -maxdepth 1 -name '*.deb' -exec cp -l -t "$archives" {} + 2>/dev/null ||
-    find "$cache/apt" -maxdepth 1 -name '*.deb' -exec cp -t "$archives" {} + || true
-}
+keep_downloads() { link_debs "$root/var/cache/apt/archives" "$cache/apt"; }
+seed_downloads() { link_debs "$cache/apt" "$root/var/cache/apt/archives"; }
 
 # The namespaces end with their first process, which unshare's --kill-child kills when
 # unshare dies (unshare itself ignores TERM); the kernel then ends everything in them and
