@@ -90,6 +90,9 @@ fi
 
 cache=/var/cache/tessaro-fresh-debian
 root= inner=
+# A root with everything installed and both builds takes about 2.2 GB.
+free_mb=$(df -Pm "${TMPDIR:-/var/tmp}" | awk 'NR == 2 { print $4 }')
+[ "${free_mb:-0}" -ge 4096 ] || skip "only ${free_mb:-0} MB free in ${TMPDIR:-/var/tmp}; a fresh root needs about 4 GB"
 
 # The packages apt downloaded in the root go to the cache, and the cache's into the next
 # root, linked where they share a file system; each root has its own apt archive, so runs at
@@ -140,12 +143,18 @@ trap 'exit 143' TERM
 trap 'exit 129' HUP
 
 # Runs "$@" in new mount and PID namespaces, its output to the log; a failure shows the
-# log's last lines.
+# log's last lines. With --offline, in a network namespace too, with loopback only: X
+# servers there are then apart from this machine's, whose abstract sockets they would
+# otherwise share, so a test's client could reach another X server of the same number.
 in_namespaces() {
-  local what="$1" status=0
+  local what="$1" status=0 net=()
   shift
+  if [ "$1" = --offline ]; then
+    shift
+    net=(--net bash -c 'ip link set lo up 2>/dev/null || true; exec "$@"' offline)
+  fi
   echo "=== $what" >>"$log"
-  unshare --mount --propagation private --pid --fork --kill-child "$@" >>"$log" 2>&1 </dev/null &
+  unshare --mount --propagation private --pid --fork --kill-child "${net[@]}" "$@" >>"$log" 2>&1 </dev/null &
   inner=$!
   wait "$inner" || status=$?
   inner=
@@ -203,14 +212,18 @@ fi
 
 git clone -q --no-hardlinks --no-checkout "$top" "$root/root/tessaro"
 git -C "$root/root/tessaro" checkout -q --detach "$commit"
-in_namespaces "the test command" bash "$root/tmp/enter.sh" "$root" \
+# The set-up is the part of the test command that needs the mirror; the test command itself
+# then runs offline (its set-up finds nothing missing).
+in_namespaces "the set-up" bash "$root/tmp/enter.sh" "$root" /bin/bash -c 'cd /root/tessaro && scripts/setup.sh'
+set_up=$(date +%s)
+in_namespaces "the test command" --offline bash "$root/tmp/enter.sh" "$root" \
   /bin/bash -c 'cd /root/tessaro && CI=true scripts/test.sh'
 tested=$(date +%s)
 # The other command of the README, with no display: it gets as far as the program saying so.
-in_namespaces "scripts/play.sh" bash "$root/tmp/enter.sh" "$root" /bin/bash -c '
+in_namespaces "scripts/play.sh" --offline bash "$root/tmp/enter.sh" "$root" /bin/bash -c '
   cd /root/tessaro && scripts/play.sh 2>&1 | tee /tmp/play.log
   grep -q "^tessaro: cannot open the display: DISPLAY is not set" /tmp/play.log'
 end=$(date +%s)
 grep -E '^[0-9]+% tests passed' "$log" | sed 's/^/fresh_debian_check: /'
-say "passed on a new $suite root in $((end - start)) s: debootstrap $((made - start)) s, the test command $((tested - made)) s, scripts/play.sh $((end - tested)) s"
+say "passed on a new $suite root in $((end - start)) s: debootstrap $((made - start)) s, the set-up $((set_up - made)) s, the test command $((tested - set_up)) s, scripts/play.sh $((end - tested)) s"
 [ -n "$keep" ] || rm -f "$log"  # a failure's log stays, and so does one asked for
