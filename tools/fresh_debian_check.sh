@@ -9,8 +9,9 @@
 #                                                    of the build dependencies
 # --keep leaves the root's folder for a look (nothing mounted, nothing running in it).
 #
-# It needs root, debootstrap and a Debian mirror, which it takes from this machine's apt
-# sources; without one of them it says in one line why it was skipped and exits 77.
+# It needs root, debootstrap, 4 GB free and a Debian mirror, which it takes from this
+# machine's apt sources; without one of them it says in one line why it was skipped and
+# exits 77.
 # Everything mounted for the root lives in a mount namespace of its own, and everything
 # started there in a PID namespace of its own, so an interruption leaves neither behind.
 # Downloaded packages are kept in /var/cache/tessaro-fresh-debian for the next run: the
