@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """The .deb that `cpack -G DEB` makes and what `cmake --install` puts under a prefix: the
-files, the package's fields, and the desktop entry and metainfo through Debian's validators.
+files, the package's fields and dates, the desktop entry and metainfo through Debian's
+validators, and the package through lintian and hardening-check.
 
 Usage: test_packaging.py SOURCE_DIR BUILD_DIR VERSION [unittest options]
 """
 import gzip
+import io
+import os
 import re
 import shutil
 import struct
 import subprocess
 import sys
+import tarfile
 import unittest
 import xml.etree.ElementTree as ET
 from pathlib import Path
@@ -19,21 +23,25 @@ WORK = BUILD / "test-output" / "packaging"
 APPLICATIONS = "usr/share/applications"
 METAINFO = "usr/share/metainfo"
 SCREENSHOTS = "usr/share/tessaro/screenshots"
+GAMES = "usr/games"  # where Debian's policy puts a game's binary; bin/ under other prefixes
+# The package is dated by the sources, not by the build, unless the packager says otherwise.
+ENV = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
 
 # What the package must hold, beyond whatever else the install rules add.
 REQUIRED = {
-    "usr/bin/tessaro",
+    f"{GAMES}/tessaro",
     f"{APPLICATIONS}/tessaro.desktop",
     f"{METAINFO}/org.tessaro.tessaro.metainfo.xml",
     f"{SCREENSHOTS}/title.png",
     "usr/share/man/man6/tessaro.6.gz",
     "usr/share/doc/tessaro/copyright",
+    "usr/share/doc/tessaro/changelog.gz",
     "usr/share/icons/hicolor/scalable/apps/tessaro.svg",
 } | {f"usr/share/icons/hicolor/{n}x{n}/apps/tessaro.png" for n in (16, 24, 32, 48, 64, 128, 256)}
 
 
 def run(*cmd, cwd=None, check=True):
-    p = subprocess.run([str(c) for c in cmd], cwd=cwd, capture_output=True, text=True)
+    p = subprocess.run([str(c) for c in cmd], cwd=cwd, capture_output=True, text=True, env=ENV)
     if check and p.returncode != 0:
         raise AssertionError(f"{' '.join(map(str, cmd))} exited {p.returncode}:\n{p.stdout}{p.stderr}")
     return p
@@ -43,16 +51,55 @@ def files_under(root):
     return {str(p.relative_to(root)) for p in root.rglob("*") if not p.is_dir()}
 
 
+def build_deb(out):
+    """cpack's .deb of the build folder, made in `out`, and the architecture's name. It is
+    made with a group-writable umask, which must change nothing in it."""
+    shutil.rmtree(out, ignore_errors=True)
+    old = os.umask(0o002)
+    try:
+        run("cpack", "-G", "DEB", "--config", BUILD / "CPackConfig.cmake", "-B", out)
+    finally:
+        os.umask(old)
+    arch = run("dpkg", "--print-architecture").stdout.strip()
+    deb = out / f"tessaro_{VERSION}_{arch}.deb"
+    if not deb.exists():
+        raise AssertionError(f"no {deb.name}; cpack made {sorted(p.name for p in out.glob('*.deb'))}")
+    return deb, arch
+
+
+def ar_members(deb):
+    """(name, mtime, mode, data) of each member of the ar archive a .deb is."""
+    raw = deb.read_bytes()
+    assert raw.startswith(b"!<arch>\n"), deb
+    members, at = [], 8
+    while at < len(raw):
+        header = raw[at:at + 60]
+        size = int(header[48:58])
+        members.append((header[:16].decode().strip().rstrip("/"), int(header[16:28]), header[40:48].decode().strip(),
+                        raw[at + 60:at + 60 + size]))
+        at += 60 + size + size % 2
+    return members
+
+
+def gzip_member(raw, what):
+    """The text of a gzip file Debian ships, which carries no file name or time stamp."""
+    flags, mtime = raw[3], struct.unpack("<I", raw[4:8])[0]
+    assert (flags & 0x08, mtime) == (0, 0), f"{what} is compressed with a file name or time stamp"
+    return gzip.decompress(raw).decode()
+
+
+def source_date():
+    """When the sources were last changed: the last commit, else the changelog's newest entry."""
+    top = subprocess.run(["git", "-C", SOURCE, "rev-parse", "--show-toplevel"], capture_output=True, text=True)
+    if top.returncode == 0 and Path(top.stdout.strip()) == SOURCE:
+        return int(run("git", "-C", SOURCE, "log", "-1", "--format=%ct").stdout)
+    return int(run("dpkg-parsechangelog", "-l", SOURCE / "packaging/changelog", "-S", "Timestamp").stdout)
+
+
 class Package(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        shutil.rmtree(WORK / "deb", ignore_errors=True)
-        run("cpack", "-G", "DEB", "--config", BUILD / "CPackConfig.cmake", "-B", WORK / "deb")
-        arch = run("dpkg", "--print-architecture").stdout.strip()
-        cls.deb = WORK / "deb" / f"tessaro_{VERSION}_{arch}.deb"
-        cls.arch = arch
-        if not cls.deb.exists():
-            raise AssertionError(f"no {cls.deb.name}; cpack made {sorted(p.name for p in (WORK / 'deb').glob('*.deb'))}")
+        cls.deb, cls.arch = build_deb(WORK / "deb")
         # "-rwxr-xr-x root/root 232376 2026-12-18 19:53 ./usr/bin/tessaro"
         cls.entries = {}
         for line in run("dpkg-deb", "--contents", cls.deb).stdout.splitlines():
@@ -83,15 +130,30 @@ class Package(unittest.TestCase):
         for path, (mode, owner) in self.entries.items():
             self.assertTrue(path == "usr" or path.startswith("usr/"), path)
             self.assertEqual(owner, "root/root", path)
-            want = "-rwxr-xr-x" if path.startswith("usr/bin/") or mode.startswith("d") else "-rw-r--r--"
+            want = "-rwxr-xr-x" if path.startswith(f"{GAMES}/") or mode.startswith("d") else "-rw-r--r--"
             self.assertEqual(mode[1:], want[1:], path)
 
     def test_install_with_a_prefix_puts_the_same_files(self):
         prefix = WORK / "prefix"
         shutil.rmtree(prefix, ignore_errors=True)
         run("cmake", "--install", BUILD, "--prefix", prefix)
-        packaged = {p.removeprefix("usr/") for p, (mode, _) in self.entries.items() if not mode.startswith("d")}
+        # The same files, but the binary in bin/, which is on the user's PATH under ~/.local.
+        packaged = {re.sub("^games/", "bin/", p.removeprefix("usr/"))
+                    for p, (mode, _) in self.entries.items() if not mode.startswith("d")}
         self.assertEqual(files_under(prefix), packaged)
+        self.assertTrue(os.access(prefix / "bin/tessaro", os.X_OK))
+
+    def test_dated_by_the_sources(self):
+        # Two builds of the same commit give the same bytes only if nothing is dated by the build.
+        when = source_date()
+        members = ar_members(self.deb)
+        self.assertEqual([name for name, _, _, _ in members], ["debian-binary", "control.tar.gz", "data.tar.gz"])
+        for name, mtime, mode, data in members:
+            self.assertEqual((mtime, mode), (when, "100644"), name)
+            if name.endswith(".tar.gz"):
+                with tarfile.open(fileobj=io.BytesIO(data)) as tar:
+                    late = [(m.name, m.mtime) for m in tar.getmembers() if m.mtime != when]
+                self.assertEqual(late, [], f"{name}: entries not dated {when}")
 
     def test_desktop_entry_validates(self):
         p = run("desktop-file-validate", self.root / APPLICATIONS / "tessaro.desktop", check=False)
@@ -105,7 +167,7 @@ class Package(unittest.TestCase):
         component = ET.parse(path).getroot()
         self.assertEqual(component.findtext("id") + ".metainfo.xml", path.name)
         self.assertTrue((self.root / APPLICATIONS / component.findtext("launchable")).is_file())
-        self.assertTrue((self.root / "usr/bin" / component.findtext("provides/binary")).is_file())
+        self.assertTrue((self.root / GAMES / component.findtext("provides/binary")).is_file())
         self.assertEqual(component.find("releases/release").get("version"), VERSION,
                          "the newest release in the metainfo is the project's version")
         # The screenshot is published under the name of the picture the package ships.
@@ -117,13 +179,15 @@ class Package(unittest.TestCase):
         self.assertEqual((image.get("width"), image.get("height")), ("640", "432"))
 
     def test_man_page_renders_without_warnings(self):
-        raw = (self.root / "usr/share/man/man6/tessaro.6.gz").read_bytes()
-        flags, mtime = raw[3], struct.unpack("<I", raw[4:8])[0]
-        self.assertEqual((flags & 0x08, mtime), (0, 0), "compressed without a file name or time stamp")
-        source = gzip.decompress(raw).decode()
+        source = gzip_member((self.root / "usr/share/man/man6/tessaro.6.gz").read_bytes(), "the man page")
         p = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z"], input=source, capture_output=True, text=True)
         self.assertEqual((p.returncode, p.stderr), (0, ""))
         self.assertIn(f'"tessaro {VERSION}"', source.splitlines()[0])
+
+    def test_changelog_is_the_repositorys_for_this_version(self):
+        text = gzip_member((self.root / "usr/share/doc/tessaro/changelog.gz").read_bytes(), "the changelog")
+        self.assertEqual(text, (SOURCE / "packaging/changelog").read_text())
+        self.assertTrue(text.startswith(f"tessaro ({VERSION}) "), text.splitlines()[0])
 
     def test_copyright_carries_the_license(self):
         copyright = (self.root / "usr/share/doc/tessaro/copyright").read_text()
@@ -133,6 +197,35 @@ class Package(unittest.TestCase):
         self.assertIn(f"\nCopyright: {holder}\n", copyright)
         body = license_lines[license_lines.index(next(l for l in license_lines if l.startswith("Permission"))):]
         self.assertIn("\n".join(" " + l if l else " ." for l in body), copyright)
+
+
+class Lintian(unittest.TestCase):
+    """Debian's own checkers on the package, as a packager runs them (the binary is checked
+    by lintian's hardening tags and by devscripts' hardening-check)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.deb, _ = build_deb(WORK / "lintian")
+
+    def test_lintian_reports_no_error_warning_or_info(self):
+        p = run("lintian", "-EvIL", "+pedantic", self.deb, check=False)
+        tags = [l for l in p.stdout.splitlines() if re.match(r"[EWIPX]: ", l)]
+        self.assertEqual([t for t in tags if t[0] in "EWI"], [], p.stdout)
+        self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
+
+    def test_binary_is_hardened(self):
+        if not shutil.which("hardening-check"):
+            self.skipTest("hardening-check not found (Debian package devscripts)")
+        root = WORK / "lintian" / "root"
+        shutil.rmtree(root, ignore_errors=True)
+        run("dpkg-deb", "-x", self.deb, root)
+        # Control-flow protection is not among bookworm's default flags on amd64.
+        p = run("hardening-check", "--nocfprotection", root / GAMES / "tessaro", check=False)
+        self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
+        found = dict(l.strip().split(": ", 1) for l in p.stdout.splitlines()[1:])
+        for feature in ["Position Independent Executable", "Stack protected", "Fortify Source functions",
+                        "Read-only relocations", "Immediate binding"]:
+            self.assertTrue(found.get(feature, "").startswith("yes"), f"{feature}: {found.get(feature)}")
 
 
 class Unbuilt(unittest.TestCase):
@@ -150,4 +243,7 @@ class Unbuilt(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    if sys.argv[4:5] == ["Lintian"] and not shutil.which("lintian"):
+        print("packaging.lintian skipped: lintian is not installed (Debian package lintian; scripts/setup.sh installs it)")
+        sys.exit(77)
     unittest.main(argv=[sys.argv[0]] + sys.argv[4:], verbosity=2)
