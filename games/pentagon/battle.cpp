@@ -88,7 +88,7 @@ int battlePhase(Session& s, int p) {
     const int winner = recount(g);
     for (int q = 1; q <= g.playerCount; ++q)
         printFormattedAt(69, 2 * q + 13, kTextWhite, "######", {g.player(q).regionCount});
-    s.report(GameStep::Battle);
+    s.report(Step::Battle);
     return winner;
 }
 

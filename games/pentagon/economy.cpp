@@ -197,7 +197,7 @@ void economyPhase(Session& s, int p) {
     e.allowance = hireAllowance(e.army, s.game.player(p).money);
     if (e.allowance >= 0) e.hiring();
     e.payment();
-    s.report(GameStep::Economy);
+    s.report(Step::Economy);
 }
 
 }  // namespace tessaro::pentagon

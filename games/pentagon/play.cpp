@@ -111,7 +111,7 @@ void chooseBases(Session& s) {
         updatePlayerTableLine(g, p);
         messagePause(s.messageTime);
     }
-    s.report(GameStep::Bases);
+    s.report(Step::Bases);
 }
 
 // --- Movement ---
@@ -223,7 +223,7 @@ void movementPhase(Session& s, int p) {
         }
         if (humanMove(s, p, snap) == HumanMoveEnd::Done) break;
     }
-    s.report(GameStep::Movement);
+    s.report(Step::Movement);
 }
 
 namespace {
@@ -265,7 +265,7 @@ int playOneGame(Session& s) {
     for (int i = 1; i <= count; ++i) g.player(i).human = askHuman(i);
     drawGameScreen(s);
     placeGarrisons(s);
-    s.report(GameStep::Start);
+    s.report(Step::Start);
     chooseBases(s);
     for (;; ++g.turn) {
         // With no message time nothing else may wait in a turn: let window events (F10,
@@ -306,7 +306,7 @@ void playPentagonWar(const pentagon::Observer& observer) {
     for (;;) {
         const int winner = playOneGame(session);
         showWinner(winner);
-        session.report(winner != 0 ? GameStep::Won : GameStep::NoWinner);
+        session.report(winner != 0 ? Step::Won : Step::NoWinner);
         resetGame(session.game);
         if (!replayQuestion()) break;
         clearScreen();

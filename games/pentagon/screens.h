@@ -27,7 +27,7 @@ struct Session {
     MessageTime messageTime;
     Random* random = nullptr;
     Observer observer;
-    void report(GameStep step) const {
+    void report(Step step) const {
         if (observer) observer(step, game);
     }
     bool isHuman(int p) const { return game.player(p).human; }

@@ -49,22 +49,22 @@ void play(tessaro::fuzz::Context& ctx) {
     tessaro::setF10Handler(tessaro::pentagonF10Handler);
     tessaro::enableF10();
     try {
-        tessaro::playPentagonWar([&](GameStep step, const PentagonGame& g) {
+        tessaro::playPentagonWar([&](Step step, const PentagonGame& g) {
             checkMap(ctx, g);
             switch (step) {
-            case GameStep::Battle:
+            case Step::Battle:
                 checkAfterBattle(ctx, g);
                 break;
-            case GameStep::Economy:
+            case Step::Economy:
                 for (int q = 1; q <= g.playerCount; ++q) ctx.check(g.player(q).money >= 0, "money below 0");
                 break;
-            case GameStep::Won: {
+            case Step::Won: {
                 bool whole = false;
                 for (int q = 1; q <= g.playerCount; ++q) whole = whole || g.player(q).regionCount == kRegions;
                 ctx.check(whole, "a game won without all 100 regions");
                 break;
             }
-            case GameStep::NoWinner:
+            case Step::NoWinner:
                 ctx.check(nobodyLeft(g), "a game ended with no winner while regions were held");
                 break;
             default:

@@ -20,10 +20,10 @@ constexpr Point kMoveEnd{560, 109}, kUndo{560, 169}, kBackToSource{552, 109};
 constexpr Point kHireEnd{562, 119};
 constexpr Point kReplayYes{506, 135}, kReplayNo{597, 135};
 
-struct Step {
-    GameStep step;
+struct Seen {
+    Step step;
     PentagonGame game;
-    bool operator==(const Step&) const = default;
+    bool operator==(const Seen&) const = default;
 };
 
 class PentagonRun {
@@ -59,7 +59,7 @@ public:
         return hs.run([&] {
             setF10Handler(pentagonF10Handler);
             enableF10();
-            playPentagonWar([&](GameStep s, const PentagonGame& g) { steps.push_back({s, g}); });
+            playPentagonWar([&](Step s, const PentagonGame& g) { steps.push_back({s, g}); });
         });
     }
     const Canvas& cv() { return hs.canvas(); }
@@ -70,19 +70,19 @@ public:
         return cv().pixel(p.x, p.y);
     }
     void png(const std::string& name) { testing::saveCanvas(cv(), name); }
-    const Step* last(GameStep s) const {
+    const Seen* last(Step s) const {
         for (auto it = steps.rbegin(); it != steps.rend(); ++it)
             if (it->step == s) return &*it;
         return nullptr;
     }
-    int count(GameStep s) const {
+    int count(Step s) const {
         int n = 0;
-        for (const Step& st : steps) n += st.step == s;
+        for (const Seen& st : steps) n += st.step == s;
         return n;
     }
 
     HeadlessScreen hs;
-    std::vector<Step> steps;
+    std::vector<Seen> steps;
 };
 
 }  // namespace tessaro::pentagon

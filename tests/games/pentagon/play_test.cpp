@@ -27,7 +27,7 @@ TEST(PentagonPlayTest, MessageTimeScreenAndItsBounds) {
     t.click({94, 109}).click({300, 95}).click({300, 123});  // all outside
     EXPECT_TRUE(t.run());
     t.png("pentagon_message_time");
-    EXPECT_EQ(t.count(GameStep::Start), 0);
+    EXPECT_EQ(t.count(Step::Start), 0);
     EXPECT_EQ(t.cv().pixel(95, 96), kWhite);
     EXPECT_EQ(t.cv().pixel(96, 97), kGrey);
     EXPECT_EQ(t.cv().pixel(545, 122), kWhite);
@@ -51,7 +51,7 @@ TEST(PentagonPlayTest, MessageTimeScreenAndItsBounds) {
     r.png("pentagon_message_until_click");
     EXPECT_EQ(r.cv().pixel(45, 396), kWhite);
     EXPECT_EQ(r.cv().pixel(46, 397), kGrey);
-    EXPECT_EQ(r.count(GameStep::Bases), 0);  // still on player 1's base message
+    EXPECT_EQ(r.count(Step::Bases), 0);  // still on player 1's base message
 }
 
 TEST(PentagonPlayTest, PlayerCountAndPersonOrComputer) {
@@ -61,8 +61,8 @@ TEST(PentagonPlayTest, PlayerCountAndPersonOrComputer) {
         t.click(messageTimeBox(0)).click({448, 109}).click({205, 109}).click({c.x, 96});
         for (int i = 1; i <= c.count; ++i) t.click(i == c.count ? yesBox(i) : noBox(i));
         EXPECT_TRUE(t.run());
-        ASSERT_NE(t.last(GameStep::Start), nullptr) << c.x;
-        EXPECT_EQ(t.last(GameStep::Start)->game.playerCount, c.count);
+        ASSERT_NE(t.last(Step::Start), nullptr) << c.x;
+        EXPECT_EQ(t.last(Step::Start)->game.playerCount, c.count);
     }
     PentagonRun t;
     t.click(messageTimeBox(0)).click(playerCountBox(3));
@@ -81,7 +81,7 @@ TEST(PentagonPlayTest, PlayerCountAndPersonOrComputer) {
     PentagonRun all;
     all.click(messageTimeBox(0)).click(playerCountBox(3)).click(yesBox(1)).click(noBox(2)).click(yesBox(3));
     EXPECT_TRUE(all.run());
-    const Step* start = all.last(GameStep::Start);
+    const Seen* start = all.last(Step::Start);
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(start->game.player(1).human);
     EXPECT_FALSE(start->game.player(2).human);
@@ -94,7 +94,7 @@ TEST(PentagonPlayTest, MapGarrisonsAndBases) {
     t.click({31, 144}).click({48, 126});  // no region
     EXPECT_TRUE(t.run());
     t.png("pentagon_base");
-    const Step* start = t.last(GameStep::Start);
+    const Seen* start = t.last(Step::Start);
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(t.text(4, 0, 11), "五 角 大 戦");
     EXPECT_EQ(t.colour(4, 0), kTextRed);
@@ -119,7 +119,7 @@ TEST(PentagonPlayTest, MapGarrisonsAndBases) {
     b.options(0, {true, false, false}).region(50);
     EXPECT_TRUE(b.run());
     b.png("pentagon_bases");
-    const Step* bases = b.last(GameStep::Bases);
+    const Seen* bases = b.last(Step::Bases);
     ASSERT_NE(bases, nullptr);
     const PentagonGame& g = bases->game;
     EXPECT_EQ(g.player(1).base, 50);
@@ -209,7 +209,7 @@ TEST(PentagonPlayTest, MovingUndoingAndEmptiedRegions) {
     // Empty region 1 again and win both battles: region 1 stays neutral with nobody in it.
     t = &st.next([](PentagonRun& r) { r.region(1).region(2).digit(9).region(1).region(5).digit(1).click(kMoveEnd); });
     t->png("pentagon_after_battles");
-    const Step* battle = t->last(GameStep::Battle);
+    const Seen* battle = t->last(Step::Battle);
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->game.region(1).owner, kNeutral);
     EXPECT_EQ(battle->game.region(1).soldiers, 0);
@@ -265,11 +265,11 @@ TEST(PentagonPlayTest, BothSidesWipedOutAndDefenderWins) {
     Stages st(0, {0.9, 0.9});
     PentagonRun* t = &st.next([](PentagonRun& r) { r.region(1).region(2).digit(1).click(kMoveEnd); });
     EXPECT_EQ(t->fill(2), kGrey);
-    EXPECT_EQ(t->last(GameStep::Battle)->game.region(2).soldiers, 0);
-    EXPECT_EQ(t->last(GameStep::Battle)->game.region(2).owner, kNeutral);
+    EXPECT_EQ(t->last(Step::Battle)->game.region(2).soldiers, 0);
+    EXPECT_EQ(t->last(Step::Battle)->game.region(2).owner, kNeutral);
     Stages st2(0, {0.9, 0.1});
     t = &st2.next([](PentagonRun& r) { r.region(1).region(2).digit(1).click(kMoveEnd); });
-    EXPECT_EQ(t->last(GameStep::Battle)->game.region(2).soldiers, 1);
+    EXPECT_EQ(t->last(Step::Battle)->game.region(2).soldiers, 1);
     EXPECT_EQ(t->text(65, 15, 14), "1        1   9");
 }
 
@@ -320,7 +320,7 @@ TEST(PentagonPlayTest, IncomeHiringPaymentAndDismissal) {
     t = &st.next([](PentagonRun& r) { r.region(100).region(1).click({505, 150}); });
     EXPECT_EQ(t->text(53, 2, 27), "何人の兵を解雇しますか ?   ");  // nothing left of the longer one
     t = &st.next([](PentagonRun& r) { r.region(1).digit(9); });
-    const Step* economy = t->last(GameStep::Economy);
+    const Seen* economy = t->last(Step::Economy);
     ASSERT_NE(economy, nullptr);
     EXPECT_EQ(economy->game.player(1).money, 70 - 16);
     EXPECT_EQ(economy->game.region(1).soldiers, 4);
@@ -341,13 +341,13 @@ TEST(PentagonPlayTest, ComputersAloneReachTheReplayQuestion) {
     computersToTheEnd(t, 1).click({506, 123}).click({470, 135}).click({542, 135}).click({560, 140});
     EXPECT_TRUE(t.run());
     t.png("pentagon_replay");
-    const Step* won = t.last(GameStep::Won);
+    const Seen* won = t.last(Step::Won);
     ASSERT_NE(won, nullptr);
     int winner = 0;
     for (int p = 1; p <= 2; ++p)
         if (won->game.player(p).regionCount == kRegions) winner = p;
     ASSERT_NE(winner, 0);
-    EXPECT_EQ(t.count(GameStep::Won), 1);
+    EXPECT_EQ(t.count(Step::Won), 1);
     EXPECT_EQ(t.text(61, 3, 17), "プレイヤー " + std::to_string(winner) + " 勝利");
     EXPECT_EQ(t.colour(61, 3), kTextYellow);
     EXPECT_EQ(t.cv().pixel(470, 124), kWhite);
@@ -356,8 +356,8 @@ TEST(PentagonPlayTest, ComputersAloneReachTheReplayQuestion) {
     EXPECT_EQ(t.cv().pixel(635, 146), kWhite);
     EXPECT_EQ(t.fill(1), playerColour(winner));
     EXPECT_EQ(t.fill(100), playerColour(winner));
-    const Step* last = &t.steps.back();
-    EXPECT_EQ(last->step, GameStep::Won);
+    const Seen* last = &t.steps.back();
+    EXPECT_EQ(last->step, Step::Won);
     // Every pause was the message time or the battle marker's.
     for (int u : t.hs.backend.pauses()) EXPECT_TRUE(u == 4 || u == 10) << u;
 
@@ -372,9 +372,9 @@ TEST(PentagonPlayTest, ComputersAloneReachTheReplayQuestion) {
     PentagonRun again;
     computersToTheEnd(again, 1).click(kReplayYes).click(playerCountBox(2)).click(noBox(1)).click(yesBox(2));
     EXPECT_TRUE(again.run());
-    EXPECT_EQ(again.count(GameStep::Start), 2);
-    EXPECT_EQ(again.last(GameStep::Start)->game.turn, 1);
-    EXPECT_EQ(again.last(GameStep::Start)->game.player(1).regionCount, 0);
+    EXPECT_EQ(again.count(Step::Start), 2);
+    EXPECT_EQ(again.last(Step::Start)->game.turn, 1);
+    EXPECT_EQ(again.last(Step::Start)->game.player(1).regionCount, 0);
     EXPECT_EQ(again.hs.backend.pauses().back(), 4);  // player 1's base message
 }
 

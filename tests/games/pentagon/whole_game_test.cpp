@@ -143,7 +143,7 @@ struct GameResult {
     int winner = 0;
     int turns = 0;
     std::vector<Event> clicks;  // the person's, after the option screens
-    std::vector<Step> steps;
+    std::vector<Seen> steps;
 };
 
 GameResult playByClicks(std::vector<bool> humans, std::set<int> attackers, int seed) {
@@ -161,7 +161,7 @@ GameResult playByClicks(std::vector<bool> humans, std::set<int> attackers, int s
     });
     r.returned = !t.run();
     r.steps = t.steps;
-    if (const Step* won = t.last(GameStep::Won)) {
+    if (const Seen* won = t.last(Step::Won)) {
         r.turns = won->game.turn;
         for (int p = 1; p <= won->game.playerCount; ++p)
             if (won->game.player(p).regionCount == kRegions) r.winner = p;
@@ -171,7 +171,7 @@ GameResult playByClicks(std::vector<bool> humans, std::set<int> attackers, int s
 }
 
 // The same game again from its clicks, with nobody reading the screen.
-std::vector<Step> replay(const std::vector<bool>& humans, int seed, const std::vector<Event>& clicks) {
+std::vector<Seen> replay(const std::vector<bool>& humans, int seed, const std::vector<Event>& clicks) {
     PentagonRun t;
     t.hs.screen().random.seed(static_cast<std::uint64_t>(seed));
     t.options(0, humans);
@@ -201,7 +201,7 @@ TEST(PentagonWholeGameTest, TheSameGameInEnglish) {
         SCOPED_TRACE(c.seed);
         const GameResult ja = playByClicks(c.humans, {1}, c.seed);
         ASSERT_NE(ja.winner, 0);
-        std::vector<std::vector<Step>> runs;
+        std::vector<std::vector<Seen>> runs;
         testing::expectEnglishFits([&] { runs.push_back(replay(c.humans, c.seed, ja.clicks)); });
         ASSERT_EQ(runs.size(), 2u);
         EXPECT_TRUE(runs[0] == ja.steps);
