@@ -12,13 +12,13 @@ constexpr LabelledBox kHireEndBox{{510, 101, 614, 137}, {530, 110}, N_("雇用�
 void clearKeypadPanel() { fillBox(498, 90, 638, 233, kBlack); }
 
 struct Economy {
-    Session& s;
+    Visit& v;
     int p;
     int army = 0;       // W
     int allowance = 0;  // how many may be hired with the wages still paid
 
-    PentagonGame& g() { return s.game; }
-    PlayerState& me() { return s.game.player(p); }
+    PentagonGame& g() { return v.game; }
+    PlayerState& me() { return v.game.player(p); }
 
     void income() {
         printAt(3, 2, kTextGreen, tr("収益フェイズ"));
@@ -33,7 +33,7 @@ struct Economy {
         army = armySize(g(), p);
         me().soldiersTotal = army;
         updatePlayerTableLine(g(), p);
-        messagePause(s.messageTime);
+        messagePause(v.messageTime);
     }
 
     void hired(int n, int d) {
@@ -42,7 +42,7 @@ struct Economy {
         me().soldiersTotal = army;
         clearKeypadPanel();
         updatePlayerTableLine(g(), p);
-        if (s.isHuman(p)) printFormattedAt(44, 23, kTextYellow, "###", {allowance - d});
+        if (v.isHuman(p)) printFormattedAt(44, 23, kTextYellow, "###", {allowance - d});
         redrawRegion(g(), n);
         allowance -= d;
     }
@@ -94,18 +94,18 @@ struct Economy {
         printAt(3, 2, kTextYellow, tr("雇用フェイズ"));
         for (;;) {
             printBlanks(57, 5, 23);
-            if (s.isHuman(p)) {
+            if (v.isHuman(p)) {
                 const HireStep step = humanHire();
                 if (step == HireStep::End) return;
                 if (step == HireStep::Cancelled) continue;
             } else {
                 if (allowance < 1) return;
-                const int n = chooseHireRegion(g(), p, *s.random);
+                const int n = chooseHireRegion(g(), p, *v.random);
                 if (n == 0) return;
                 hired(n, 1);
             }
             if (me().money <= 9) {
-                messagePause(s.messageTime);
+                messagePause(v.messageTime);
                 return;
             }
         }
@@ -154,14 +154,14 @@ struct Economy {
         // TRANSLATORS: two lines; the second prints over the hiring's "契約金は一人 10 です".
         printAt(59, 3, kTextYellow, tr("兵に給料を払います"));
         printAt(59, 4, kTextYellow, tr("総額は人数の２乗です"));
-        messagePause(s.messageTime);
+        messagePause(v.messageTime);
         for (;;) {
             if (wagesOf(army) <= me().money) {
                 me().money -= wagesOf(army);
                 me().soldiersTotal = army;
                 updatePlayerTableLine(g(), p);
                 printTotalMoney(me().money);
-                messagePause(s.messageTime);
+                messagePause(v.messageTime);
                 return;
             }
             const int k = surplusOf(army, me().money);
@@ -170,12 +170,12 @@ struct Economy {
             // TRANSLATORS: {1} is the surplus right-aligned in three places.
             printAt(61, 3, kTextYellow, message(tr("兵が{1} 人過剰です"), {formatText("###", {k})}));
             printAt(63, 4, kTextYellow, message(tr("{1}人解雇します"), {k}));
-            messagePause(s.messageTime);
+            messagePause(v.messageTime);
             printBlanks(63, 9, 17);
-            if (s.isHuman(p)) {
+            if (v.isHuman(p)) {
                 humanDismiss();
             } else {
-                const int n = chooseDismissRegion(g(), p, *s.random);
+                const int n = chooseDismissRegion(g(), p, *v.random);
                 if (n == 0) {  // nothing left to dismiss from
                     army = armySize(g(), p);
                     continue;
@@ -188,16 +188,16 @@ struct Economy {
 
 }  // namespace
 
-void economyPhase(Session& s, int p) {
+void economyPhase(Visit& v, int p) {
     wipePanel();
     showPlayerHeader(p);
-    if (s.game.player(p).eliminated) return;
-    Economy e{s, p};
+    if (v.game.player(p).eliminated) return;
+    Economy e{v, p};
     e.income();
-    e.allowance = hireAllowance(e.army, s.game.player(p).money);
+    e.allowance = hireAllowance(e.army, v.game.player(p).money);
     if (e.allowance >= 0) e.hiring();
     e.payment();
-    s.report(Step::Economy);
+    v.report(Step::Economy);
 }
 
 }  // namespace tessaro::pentagon

@@ -65,8 +65,8 @@ bool askHuman(int i) {
 
 // --- The map screen and the bases ---
 
-void drawGameScreen(Session& s) {
-    PentagonGame& g = s.game;
+void drawGameScreen(Visit& v) {
+    PentagonGame& g = v.game;
     clearScreen();
     printAt(4, 0, kTextRed, tr("五 角 大 戦"));
     drawMap();
@@ -76,11 +76,11 @@ void drawGameScreen(Session& s) {
     for (int p = 1; p <= g.playerCount; ++p) printPlayerTableLine(g, p);
 }
 
-void placeGarrisons(Session& s) {
-    placeNeutralGarrisons(s.game, *s.random);
+void placeGarrisons(Visit& v) {
+    placeNeutralGarrisons(v.game, *v.random);
     for (int n = 1; n <= kRegions; ++n) {
         const TextCellPos c = soldierCell(n);
-        printFormattedAt(c.col - 1, c.row, kTextYellow, "###", {s.game.region(n).soldiers});
+        printFormattedAt(c.col - 1, c.row, kTextYellow, "###", {v.game.region(n).soldiers});
     }
 }
 
@@ -96,11 +96,11 @@ int humanBase(const PentagonGame& g) {
     });
 }
 
-void chooseBases(Session& s) {
-    PentagonGame& g = s.game;
+void chooseBases(Visit& v) {
+    PentagonGame& g = v.game;
     for (int p = 1; p <= g.playerCount; ++p) {
         showPlayerHeader(p);
-        const int n = s.isHuman(p) ? humanBase(g) : chooseBase(g, p, *s.random);
+        const int n = v.isHuman(p) ? humanBase(g) : chooseBase(g, p, *v.random);
         placeBase(g, p, n);
         printBlanks(53, 2, 26);
         fillBox(480, 90, 630, 140, kBlack);
@@ -109,9 +109,9 @@ void chooseBases(Session& s) {
         printAt(57, 4, kTextYellow, tr("兵を１０人雇いました"));
         redrawRegion(g, n);
         updatePlayerTableLine(g, p);
-        messagePause(s.messageTime);
+        messagePause(v.messageTime);
     }
-    s.report(Step::Bases);
+    v.report(Step::Bases);
 }
 
 // --- Movement ---
@@ -120,8 +120,8 @@ constexpr LabelledBox kMoveEndBox{{518, 91, 602, 127}, {530, 100}, N_("移動終
 constexpr LabelledBox kUndoBox{{518, 156, 602, 182}, {530, 160}, N_("やり直し")};
 constexpr LabelledBox kBackBox{{484, 96, 620, 122}, {488, 100}, N_("移動元選択に戻る")};
 
-void undoMoves(Session& s, const MovementSnapshot& snap) {
-    PentagonGame& g = s.game;
+void undoMoves(Visit& v, const MovementSnapshot& snap) {
+    PentagonGame& g = v.game;
     std::array<bool, kRegions + 1> repaint{};
     for (int n = 1; n <= kRegions; ++n) repaint[n] = g.region(n).owner != snap.owner[n];
     restoreSnapshot(g, snap);
@@ -137,8 +137,8 @@ enum class HumanMoveEnd { Done, Undone, Moved };
 
 // A person's move, from the source question to the number of soldiers sent.
 
-HumanMoveEnd humanMove(Session& s, int p, const MovementSnapshot& snap) {
-    PentagonGame& g = s.game;
+HumanMoveEnd humanMove(Visit& v, int p, const MovementSnapshot& snap) {
+    PentagonGame& g = v.game;
     for (;;) {
         printBlanks(57, 4, 22);
         printBlanks(59, 6, 20);
@@ -152,7 +152,7 @@ HumanMoveEnd humanMove(Session& s, int p, const MovementSnapshot& snap) {
             if (c.x >= 500) {
                 if (c.x < 602 && c.y > 91 && c.y < 127) return HumanMoveEnd::Done;
                 if (c.x < 602 && c.y > 156 && c.y < 182) {
-                    undoMoves(s, snap);
+                    undoMoves(v, snap);
                     return HumanMoveEnd::Undone;
                 }
                 continue;
@@ -195,20 +195,20 @@ HumanMoveEnd humanMove(Session& s, int p, const MovementSnapshot& snap) {
     }
 }
 
-void computerMoves(Session& s, int p) {
+void computerMoves(Visit& v, int p) {
     MoveHooks hooks;
-    hooks.sent = [&s](int source, int target, int) {
-        redrawRegion(s.game, source);
-        showIncoming(target, s.game.region(target).incoming);
+    hooks.sent = [&v](int source, int target, int) {
+        redrawRegion(v.game, source);
+        showIncoming(target, v.game.region(target).incoming);
     };
-    hooks.regionDone = [&s](int) { messagePause(s.messageTime); };
-    moveComputer(s.game, p, *s.random, hooks);
+    hooks.regionDone = [&v](int) { messagePause(v.messageTime); };
+    moveComputer(v.game, p, *v.random, hooks);
 }
 
 }  // namespace
 
-void movementPhase(Session& s, int p) {
-    PentagonGame& g = s.game;
+void movementPhase(Visit& v, int p) {
+    PentagonGame& g = v.game;
     const MovementSnapshot snap = takeSnapshot(g);
     // TRANSLATORS: the five phase names print over each other: the same width each.
     printAt(3, 2, kTextCyan, tr("移動フェイズ"));
@@ -217,13 +217,13 @@ void movementPhase(Session& s, int p) {
         fillBox(498, 90, 630, 233, kBlack);
         wipePanel();
         if (g.player(p).eliminated) return;
-        if (!s.isHuman(p)) {
-            computerMoves(s, p);
+        if (!v.isHuman(p)) {
+            computerMoves(v, p);
             break;
         }
-        if (humanMove(s, p, snap) == HumanMoveEnd::Done) break;
+        if (humanMove(v, p, snap) == HumanMoveEnd::Done) break;
     }
-    s.report(Step::Movement);
+    v.report(Step::Movement);
 }
 
 namespace {
@@ -257,31 +257,31 @@ bool replayQuestion() {
 }
 
 // One game from the player count screen to the end; returns the winner (0 for none).
-int playOneGame(Session& s) {
-    PentagonGame& g = s.game;
+int playOneGame(Visit& v) {
+    PentagonGame& g = v.game;
     g.turn = 1;
     const int count = choosePlayerCount();
     startGame(g, count);
     for (int i = 1; i <= count; ++i) g.player(i).human = askHuman(i);
-    drawGameScreen(s);
-    placeGarrisons(s);
-    s.report(Step::Start);
-    chooseBases(s);
+    drawGameScreen(v);
+    placeGarrisons(v);
+    v.report(Step::Start);
+    chooseBases(v);
     for (;; ++g.turn) {
         // With no message time nothing else may wait in a turn: let window events (F10,
         // closing) through.
-        if (s.messageTime.kind == MessageTime::None) pause(1);
+        if (v.messageTime.kind == MessageTime::None) pause(1);
         // TRANSLATORS: "####" is the turn number, right-aligned in four places.
         printFormattedAt(1, 4, kTextGreen, tr("#### TURN"), {g.turn});
         for (int p = 1; p <= g.playerCount; ++p) {
             if (g.player(p).eliminated) continue;
-            movementPhase(s, p);
+            movementPhase(v, p);
             if (g.player(p).eliminated) continue;
-            const int winner = battlePhase(s, p);
+            const int winner = battlePhase(v, p);
             if (winner != 0) return winner;
             if (nobodyLeft(g)) return 0;
         }
-        for (int p = 1; p <= g.playerCount; ++p) economyPhase(s, p);
+        for (int p = 1; p <= g.playerCount; ++p) economyPhase(v, p);
         bool anyoneLeft = false;
         for (int p = 1; p <= g.playerCount; ++p) anyoneLeft = anyoneLeft || !g.player(p).eliminated;
         if (!anyoneLeft) return 0;  // nobody would ever move again
@@ -295,19 +295,19 @@ void playPentagonWar() { playPentagonWar(pentagon::Observer{}); }
 
 void playPentagonWar(const pentagon::Observer& observer) {
     using namespace pentagon;
-    Session session;
-    session.random = &programRandom();
-    session.observer = observer;
-    setActiveSession(&session);
-    struct Leave { ~Leave() { setActiveSession(nullptr); } } leave;
+    Visit visit;
+    visit.random = &programRandom();
+    visit.observer = observer;
+    setActiveVisit(&visit);
+    struct Leave { ~Leave() { setActiveVisit(nullptr); } } leave;
     clearScreen();
     drawTitle();
-    session.messageTime = chooseMessageTime();
+    visit.messageTime = chooseMessageTime();
     for (;;) {
-        const int winner = playOneGame(session);
+        const int winner = playOneGame(visit);
         showWinner(winner);
-        session.report(winner != 0 ? Step::Won : Step::NoWinner);
-        resetGame(session.game);
+        visit.report(winner != 0 ? Step::Won : Step::NoWinner);
+        resetGame(visit.game);
         if (!replayQuestion()) break;
         clearScreen();
     }
@@ -327,14 +327,14 @@ void pentagonF10Handler() {
         const std::string k = waitKey();
         const int v = keyValue(k);
         if (k >= "1" && k <= "5" && k.size() == 1) {
-            if (Session* s = activeSession()) s->game.player(v).human = !s->game.player(v).human;
+            if (Visit* s = activeVisit()) s->game.player(v).human = !s->game.player(v).human;
             done = true;
         } else if (k == "9") {
             printAt(4, 23, kTextGreen, tr("WAIT ?   Hit 0 - 9 Key"));
             for (;;) {
                 const std::string w = waitKey();
                 if (w.size() != 1 || w[0] < '0' || w[0] > '9') continue;
-                if (Session* s = activeSession()) s->messageTime = MessageTime::fromChoice(keyValue(w));
+                if (Visit* s = activeVisit()) s->messageTime = MessageTime::fromChoice(keyValue(w));
                 break;
             }
             done = true;

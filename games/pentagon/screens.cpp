@@ -133,10 +133,10 @@ void messagePause(const MessageTime& t) {
 }
 
 namespace {
-Session* active = nullptr;
+Visit* active = nullptr;
 }
 
-void setActiveSession(Session* s) { active = s; }
-Session* activeSession() { return active; }
+void setActiveVisit(Visit* s) { active = s; }
+Visit* activeVisit() { return active; }
 
 }  // namespace tessaro::pentagon

@@ -1,6 +1,6 @@
 #pragma once
 // What every Pentagon War screen shares: the map and its regions, the player header and
-// table, the keypad, the message pause, and the session the phases run in.
+// table, the keypad, the message pause, and the visit (from the menu back to it) the phases run in.
 #include <functional>
 #include <optional>
 
@@ -22,7 +22,7 @@ struct MessageTime {
 
 // One visit to the game from the menu: the game, the message time kept over replays,
 // the random source and the observer.
-struct Session {
+struct Visit {
     PentagonGame game;
     MessageTime messageTime;
     Random* random = nullptr;
@@ -66,7 +66,7 @@ std::optional<int> keypadDigit(Click c);
 void messagePause(const MessageTime& t);
 
 // The phase currently being played, for the F10 handler.
-void setActiveSession(Session* s);
-Session* activeSession();
+void setActiveVisit(Visit* s);
+Visit* activeVisit();
 
 }  // namespace tessaro::pentagon
