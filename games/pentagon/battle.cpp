@@ -19,7 +19,7 @@ void fightBattle(Visit& v, int p, int n) {
     const int defender = g.region(n).owner;
     int attackers = g.region(n).incoming, defenders = g.region(n).soldiers;
     setTextColour(kTextWhite);
-    printBlanks(53, 2, 27);
+    clearPrompt();
     printBlanks(60, 9, 20);
     printBlanks(60, 10, 20);
     printBlanks(61, 7, 19);
@@ -67,8 +67,8 @@ void fightBattle(Visit& v, int p, int n) {
 
 int battlePhase(Visit& v, int p) {
     PentagonGame& g = v.game;
-    printAt(3, 2, kTextMagenta, tr("戦闘フェイズ"));
-    printBlanks(53, 2, 27);
+    printPhaseName(kTextMagenta, tr("戦闘フェイズ"));
+    clearPrompt();
     clearRightPanel();
     for (int n = 1; n <= kRegions; ++n) {
         if (g.region(n).incoming <= 0) continue;
