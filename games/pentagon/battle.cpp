@@ -87,7 +87,7 @@ int battlePhase(Visit& v, int p) {
     }
     const int winner = recount(g);
     for (int q = 1; q <= g.playerCount; ++q)
-        printFormattedAt(69, 2 * q + 13, kTextWhite, "######", {g.player(q).regionCount});
+        printFormattedAt(kTableCountsCol, playerTableRow(q), kTextWhite, "######", {g.player(q).regionCount});
     v.report(Step::Battle);
     return winner;
 }

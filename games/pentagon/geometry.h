@@ -31,6 +31,11 @@ constexpr int kPromptCol = 53, kPromptRow = 2, kPromptCells = 27;
 // The phase's name on the left of row 2.
 constexpr int kPhaseCol = 3, kPhaseRow = 2;
 
+// The player table: player p's line on text row 2p + 13, from column 65; the region
+// count and the soldiers total from column 69.
+constexpr int playerTableRow(int p) { return 2 * p + 13; }
+constexpr int kTableCol = 65, kTableCountsCol = 69;
+
 // The base question's two lines are drawn from x 480, left of every box.
 constexpr Rect kBasePanel{480, 90, 630, 140};
 

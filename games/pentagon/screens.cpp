@@ -84,12 +84,12 @@ void showPlayerHeader(int p) {
 
 void printPlayerTableLine(const PentagonGame& g, int p) {
     fillBox(490, 234 + 36 * p, 556, 251 + 36 * p, playerColour(p));
-    printFormattedAt(65, 2 * p + 13, kTextWhite, "#@######@###",
+    printFormattedAt(kTableCol, playerTableRow(p), kTextWhite, "#@######@###",
                      {p, "   ", g.player(p).regionCount, " ", g.player(p).soldiersTotal});
 }
 
 void updatePlayerTableLine(const PentagonGame& g, int p) {
-    printFormattedAt(69, 2 * p + 13, kTextWhite, "######@###",
+    printFormattedAt(kTableCountsCol, playerTableRow(p), kTextWhite, "######@###",
                      {g.player(p).regionCount, " ", g.player(p).soldiersTotal});
 }
 
