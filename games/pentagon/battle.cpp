@@ -73,7 +73,7 @@ int battlePhase(Visit& v, int p) {
     for (int n = 1; n <= kRegions; ++n) {
         if (g.region(n).incoming <= 0) continue;
         if (g.region(n).owner == p) {
-            joinGarrison(g, n);
+            joinGarrison(g, p, n);
             eraseIncoming(n);
             redrawRegion(g, n);
         } else {

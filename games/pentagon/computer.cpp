@@ -1,6 +1,7 @@
 #include "games/pentagon/computer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 
@@ -85,7 +86,9 @@ private:
     int owner(int n) const { return g_.region(n).owner; }
     bool enemy(int n) const { return owner(n) != p_ && owner(n) != kNeutral; }
 
+    // Region s keeps at least one soldier: the computer never empties a region.
     void send(int s, int n, int k) {
+        assert(owner(s) == p_ && isNeighbour(s, n) && k >= 1 && k < soldiers(s));
         g_.region(n).incoming += k;
         g_.region(s).soldiers -= k;
         sent_ = true;
@@ -173,6 +176,7 @@ private:
     // A region with no foreign neighbour streams its soldiers away from the base, one at a
     // time, until one is left.
     void pushOutward(int s) {
+        assert(isRegion(g_.player(p_).base));  // steers by it
         for (;;) {
             if (soldiers(s) < 2 || v_.threat[s] > 0) return;
             // A step into a neutral neighbour, with probability 0.1 for each (a draw for
@@ -244,6 +248,7 @@ private:
 }  // namespace
 
 void moveComputer(PentagonGame& g, int p, Random& rnd, const MoveHooks& hooks) {
+    assert(isPlayer(g, p) && !g.player(p).eliminated);
     Mover(g, p, rnd, hooks).run();
 }
 

@@ -23,13 +23,10 @@ struct Economy {
 
     void income() {
         printPhaseName(kTextGreen, tr("収益フェイズ"));
-        const int regions = regionsOf(g(), p);
-        me().regionCount = regions;
-        if (regions == 0) me().eliminated = true;
+        const int regions = collectIncome(g(), p);
         // TRANSLATORS: two lines, the income of one region on the second.
         printAt(61, 3, kTextYellow, tr("収益は一領域につき"));
         printAt(65, 4, kTextYellow, message(tr("{1}です"), {incomePerRegion(regions)}));
-        me().money += incomeOf(regions);
         printTotalMoney(me().money);
         army = armySize(g(), p);
         me().soldiersTotal = army;
@@ -154,8 +151,7 @@ struct Economy {
         messagePause(v.messageTime);
         for (;;) {
             if (wagesOf(army) <= me().money) {
-                me().money -= wagesOf(army);
-                me().soldiersTotal = army;
+                payWages(g(), p, army);
                 updatePlayerTableLine(g(), p);
                 printTotalMoney(me().money);
                 messagePause(v.messageTime);
