@@ -55,6 +55,22 @@ PentagonGame twoBases() {
 // A point strictly inside region n's square body.
 Click inRegion(int n) { return {32 * columnOf(n) + 16, 36 * rowOf(n) + 8}; }
 
+// A row of a table of clicks on a question whose actions have a kind and a region.
+template <class Kind>
+struct ActionCase {
+    Click c;
+    std::optional<Kind> kind;
+    int region = 0;
+};
+
+template <class Action>
+void expectAction(const std::optional<Action>& a, const ActionCase<typename Action::Kind>& t) {
+    ASSERT_EQ(a.has_value(), t.kind.has_value()) << t.c.x << "," << t.c.y;
+    if (!a) return;
+    EXPECT_EQ(a->kind, *t.kind) << t.c.x << "," << t.c.y;
+    EXPECT_EQ(a->region, t.region) << t.c.x << "," << t.c.y;
+}
+
 TEST(PentagonHitsTest, BasesAndTheMovementQuestions) {
     const PentagonGame g = twoBases();
     EXPECT_EQ(baseAt(g, inRegion(50)), 50);
@@ -64,11 +80,7 @@ TEST(PentagonHitsTest, BasesAndTheMovementQuestions) {
     EXPECT_EQ(baseAt(g, {48, 108}), std::nullopt);     // region 1's point
 
     // The source question: the two bands reach left of their boxes (x 518) to x 500.
-    struct SourceCase {
-        Click c;
-        std::optional<SourceAction::Kind> kind;
-        int region = 0;
-    };
+    using SourceCase = ActionCase<SourceAction::Kind>;
     constexpr auto End = SourceAction::EndMoves, Undo = SourceAction::Undo, Source = SourceAction::Source;
     for (const SourceCase& t : {SourceCase{{560, 109}, End}, {{500, 109}, End}, {{499, 109}, {}},
                                 {{601, 109}, End}, {{602, 109}, {}}, {{560, 91}, {}}, {{560, 92}, End},
@@ -76,52 +88,29 @@ TEST(PentagonHitsTest, BasesAndTheMovementQuestions) {
                                 {{560, 156}, {}}, {{560, 157}, Undo}, {{560, 181}, Undo}, {{560, 182}, {}},
                                 {{560, 140}, {}}, {{490, 109}, {}}, {{600, 140}, {}},
                                 {inRegion(1), Source, 1}, {inRegion(2), {}}, {inRegion(100), {}},
-                                {inRegion(7), {}}}) {
-        const std::optional<SourceAction> a = sourceAt(g, 1, t.c);
-        ASSERT_EQ(a.has_value(), t.kind.has_value()) << t.c.x << "," << t.c.y;
-        if (!a) continue;
-        EXPECT_EQ(a->kind, *t.kind) << t.c.x << "," << t.c.y;
-        EXPECT_EQ(a->region, t.region);
-    }
+                                {inRegion(7), {}}})
+        expectAction(sourceAt(g, 1, t.c), t);
 
     // The target question: strictly inside the back box (484,96)-(620,122), or a neighbour.
-    struct TargetCase {
-        Click c;
-        std::optional<TargetAction::Kind> kind;
-        int region = 0;
-    };
+    using TargetCase = ActionCase<TargetAction::Kind>;
     constexpr auto Back = TargetAction::Back, Target = TargetAction::Target;
     for (const TargetCase& t : {TargetCase{{552, 109}, Back}, {{485, 97}, Back}, {{619, 121}, Back},
                                 {{484, 109}, {}}, {{620, 109}, {}}, {{552, 96}, {}}, {{552, 122}, {}},
                                 {inRegion(2), Target, 2}, {inRegion(6), Target, 6}, {inRegion(5), Target, 5},
-                                {inRegion(13), {}}, {inRegion(3), {}}, {inRegion(1), {}}}) {
-        const std::optional<TargetAction> a = targetAt(1, t.c);
-        ASSERT_EQ(a.has_value(), t.kind.has_value()) << t.c.x << "," << t.c.y;
-        if (!a) continue;
-        EXPECT_EQ(a->kind, *t.kind) << t.c.x << "," << t.c.y;
-        EXPECT_EQ(a->region, t.region);
-    }
+                                {inRegion(13), {}}, {inRegion(3), {}}, {inRegion(1), {}}})
+        expectAction(targetAt(1, t.c), t);
 }
 
 TEST(PentagonHitsTest, HiringAndDismissal) {
     const PentagonGame g = twoBases();
     // Strictly inside "雇用終了" (510,101)-(614,137), or one of the player's regions.
-    struct HireCase {
-        Click c;
-        std::optional<HireAction::Kind> kind;
-        int region = 0;
-    };
+    using HireCase = ActionCase<HireAction::Kind>;
     constexpr auto End = HireAction::EndHiring, Region = HireAction::Region;
     for (const HireCase& t : {HireCase{{562, 119}, End}, {{511, 102}, End}, {{613, 136}, End},
                               {{510, 119}, {}}, {{614, 119}, {}}, {{562, 101}, {}}, {{562, 137}, {}},
                               {inRegion(1), Region, 1}, {inRegion(7), Region, 7}, {inRegion(100), {}},
-                              {inRegion(2), {}}}) {
-        const std::optional<HireAction> a = hireAt(g, 1, t.c);
-        ASSERT_EQ(a.has_value(), t.kind.has_value()) << t.c.x << "," << t.c.y;
-        if (!a) continue;
-        EXPECT_EQ(a->kind, *t.kind);
-        EXPECT_EQ(a->region, t.region);
-    }
+                              {inRegion(2), {}}})
+        expectAction(hireAt(g, 1, t.c), t);
     EXPECT_EQ(dismissAt(g, 1, inRegion(1)), 1);
     EXPECT_EQ(dismissAt(g, 2, inRegion(100)), 100);
     EXPECT_EQ(dismissAt(g, 1, inRegion(100)), std::nullopt);
