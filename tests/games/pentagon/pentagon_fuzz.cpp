@@ -6,6 +6,7 @@
 #include "games/pentagon/play.h"
 #include "screen/services.h"
 #include "tests/fuzz/fuzz.h"
+#include "tests/games/pentagon/points.h"
 
 namespace {
 
@@ -40,10 +41,11 @@ void checkAfterBattle(const tessaro::fuzz::Context& ctx, const PentagonGame& g) 
 
 void play(tessaro::fuzz::Context& ctx) {
     ctx.suggestClicks = [] {
-        std::vector<tessaro::Point> clicks{{560, 109}, {562, 119}, {506, 135}, {597, 135}, {113, 109}, {224, 109},
-                                           {264, 225}, {406, 225}, {264, 261}, {406, 261}};
-        for (int d = 0; d <= 9; ++d) clicks.push_back({535 + 60 * (d / 5), 112 + 26 * (d % 5)});
-        for (int n = 1; n <= kRegions; ++n) clicks.push_back({32 * columnOf(n) + 16, 36 * rowOf(n) + 8});
+        std::vector<tessaro::Point> clicks{kMoveEnd,          kHireEnd,          kReplayYes, kReplayNo,
+                                           messageTimeBox(0), playerCountBox(2), yesBox(1),  noBox(1),
+                                           yesBox(2),         noBox(2)};
+        for (int d = 0; d <= 9; ++d) clicks.push_back(keypadKey(d));
+        for (int n = 1; n <= kRegions; ++n) clicks.push_back(regionPoint(n));
         return clicks;
     };
     tessaro::setF10Handler(tessaro::pentagonF10Handler);

@@ -1,28 +1,17 @@
 #pragma once
-// Pentagon War's headless sessions: where its targets are, and what its tests read off
-// the screen. A session starts at the title screen, enters Pentagon War from its box and
+// Pentagon War's headless sessions, and what its tests read off the screen. A session starts at the title screen, enters Pentagon War from its box and
 // has its F10 screen bound as the menu binds it.
 #include <string>
 #include <vector>
 
-#include "games/pentagon/map.h"
 #include "games/pentagon/play.h"
+#include "tests/games/pentagon/points.h"
 #include "tests/support/session.h"
 
 namespace tessaro::pentagon {
 
 constexpr int kMenuChoice = 2;
 constexpr Point kMenuBox{200, 250};
-inline Point messageTimeBox(int i) { return {46 * i + 113, 109}; }
-inline Point playerCountBox(int n) { return {64 * n + 96, 109}; }
-inline Point yesBox(int i) { return {264, 189 + 36 * i}; }
-inline Point noBox(int i) { return {406, 189 + 36 * i}; }
-inline Point regionPoint(int n) { return {32 * columnOf(n) + 16, 36 * rowOf(n) + 8}; }
-inline Point keypadKey(int d) { return {535 + 60 * (d / 5), 112 + 26 * (d % 5)}; }
-constexpr Point kMoveEnd{560, 109}, kUndo{560, 169}, kBackToSource{552, 109};
-constexpr Point kHireEnd{562, 119};
-constexpr Point kReplayYes{506, 135}, kReplayNo{597, 135};
-constexpr Point kAnywhere{300, 420};
 
 struct Session : testing::GameSession<Step, PentagonGame> {
     Session() : GameSession(kMenuChoice, playPentagonWar, pentagonF10Handler) { click(kMenuBox); }
