@@ -77,8 +77,12 @@ void placeGarrisons(Visit& v) {
     }
 }
 
+// Row 4 of the panel before a person's base and source questions: 22 cells from column
+// 57, where the phases' wipes take 23, so column 79 keeps what it has.
+void clearPanelRow4() { printBlanks(57, 4, 22); }
+
 int humanBase(const PentagonGame& g) {
-    printBlanks(57, 4, 22);
+    clearPanelRow4();
     printPrompt(kTextYellow, tr("初期拠点はどこにしますか ?"));
     // TRANSLATORS: two lines, "Click Left Button" under the first.
     drawText(kBasePanel.x1, 96, tr("拠点にしたい領域で"), 1, 1, kYellow);
@@ -124,7 +128,7 @@ void undoMoves(Visit& v, const MovementSnapshot& snap) {
 
 // The source question of player p's move: a region, the end of the moves or undoing them.
 SourceAction askSource(const PentagonGame& g, int p) {
-    printBlanks(57, 4, 22);
+    clearPanelRow4();
     printBlanks(59, 6, 20);
     drawLabelledBox(kMoveEndBox);
     drawLabelledBox(kUndoBox);
