@@ -310,7 +310,10 @@ void pentagonF10Handler() {
         change = changeKey(waitKey());
     }
     if (change->kind == ChangeAction::SwitchPlayer) {
-        if (Visit* s = activeVisit()) s->game.player(change->player).human = !s->game.player(change->player).human;
+        if (Visit* s = activeVisit()) {
+            PlayerState& pl = s->game.player(change->player);
+            pl.human = !pl.human;
+        }
     } else {
         printAt(4, 23, kTextGreen, tr("WAIT ?   Hit 0 - 9 Key"));
         std::optional<int> choice;

@@ -1,8 +1,8 @@
 #pragma once
 // What every Pentagon War screen shares: the map and its regions, the player header and
-// table, the keypad, the message pause, and the visit (from the menu back to it) the phases run in.
+// table, the keypad, the message pause, and the visit (from the menu back to it) that the
+// phases run in.
 #include <functional>
-#include <optional>
 
 #include "games/pentagon/geometry.h"
 #include "games/pentagon/play.h"

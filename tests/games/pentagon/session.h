@@ -1,6 +1,7 @@
 #pragma once
-// Pentagon War's headless sessions, and what its tests read off the screen. A session starts at the title screen, enters Pentagon War from its box and
-// has its F10 screen bound as the menu binds it.
+// Pentagon War's headless sessions, and what its tests read off the screen. A session
+// starts at the title screen, enters Pentagon War from its box and has its F10 screen
+// bound as the menu binds it.
 #include <string>
 #include <vector>
 
