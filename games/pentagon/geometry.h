@@ -59,7 +59,8 @@ constexpr Rect kHireEndRect{510, 101, 614, 137};
 // its left side (x 484), and below it from x 498.
 constexpr Rect kBackRow{484, 90, 638, 122};
 constexpr Rect kPanelBelow{498, 120, 638, 233};
-// The payment clears the back box's row from x 480, where the base question stood.
+// The payment clears that row from x 480, 4 pixels further left, where nothing is drawn
+// after the bases: both leave the same screen.
 constexpr Rect kPaymentRow{480, 96, 638, 122};
 
 // --- The keypad ---
