@@ -26,8 +26,8 @@ const PentagonGame& crowdedMap() {
         hs.screen().random.seed(2);
         computersOnly(hs.backend, 5);
         hs.run([&] {
-            playPentagonWar([&](GameStep step, const PentagonGame& game) {
-                if (step == GameStep::Economy && game.turn == 60) {
+            playPentagonWar([&](Step step, const PentagonGame& game) {
+                if (step == Step::Economy && game.turn == 60) {
                     found = game;
                     throw ProgramExit{};
                 }
@@ -93,8 +93,8 @@ void wholeGame(benchmark::State& state, int players, int seed) {
         hs.screen().random.seed(seed);
         computersOnly(hs.backend, players);
         hs.run([&] {
-            playPentagonWar([&](GameStep step, const PentagonGame& g) {
-                if (step == GameStep::Won) turns = g.turn;
+            playPentagonWar([&](Step step, const PentagonGame& g) {
+                if (step == Step::Won) turns = g.turn;
             });
         });
     }

@@ -14,12 +14,12 @@ void flashMarker(int n) {
     }
 }
 
-void fightBattle(Session& s, int p, int n) {
-    PentagonGame& g = s.game;
+void fightBattle(Visit& v, int p, int n) {
+    PentagonGame& g = v.game;
     const int defender = g.region(n).owner;
     int attackers = g.region(n).incoming, defenders = g.region(n).soldiers;
     setTextColour(kTextWhite);
-    printBlanks(53, 2, 27);
+    clearPrompt();
     printBlanks(60, 9, 20);
     printBlanks(60, 10, 20);
     printBlanks(61, 7, 19);
@@ -33,7 +33,7 @@ void fightBattle(Session& s, int p, int n) {
         printItemsAt(61, 7, kTextMagenta, {tr("戦闘 ")});
         setTextColour(kTextYellow);
         printText({tr("ラウンド "), round});
-        const BattleLosses losses = battleRound(attackers, defenders, *s.random);
+        const BattleLosses losses = battleRound(attackers, defenders, *v.random);
         printFormattedAt(63, 9, kTextYellow, "@###", {tr("攻撃側損害  "), losses.attacker});
         printFormattedAt(63, 10, kTextYellow, "@###", {tr("防衛側損害  "), losses.defender});
         attackers -= losses.attacker;
@@ -44,7 +44,7 @@ void fightBattle(Session& s, int p, int n) {
         takeLosses(g, p, defender, losses);
         updatePlayerTableLine(g, p);
         if (defender != kNeutral) updatePlayerTableLine(g, defender);
-        messagePause(s.messageTime);
+        messagePause(v.messageTime);
         if (attackers == 0 || defenders == 0) break;
     }
     printFormattedAt(75, 4, kTextYellow, "###", {attackers});
@@ -56,7 +56,7 @@ void fightBattle(Session& s, int p, int n) {
     static constexpr const char* kResults[] = {N_("双方全滅"), N_("防衛側勝利"), N_("攻撃側勝利")};
     const BattleResult result = settleBattle(g, p, n, attackers, defenders);
     printAt(67, 9, kTextYellow, tr(kResults[static_cast<int>(result)]));
-    messagePause(s.messageTime);
+    messagePause(v.messageTime);
     redrawRegion(g, n);
     eraseIncoming(n);
     const TextCellPos m = battleMarker(n);
@@ -65,19 +65,19 @@ void fightBattle(Session& s, int p, int n) {
 
 }  // namespace
 
-int battlePhase(Session& s, int p) {
-    PentagonGame& g = s.game;
-    printAt(3, 2, kTextMagenta, tr("戦闘フェイズ"));
-    printBlanks(53, 2, 27);
+int battlePhase(Visit& v, int p) {
+    PentagonGame& g = v.game;
+    printPhaseName(kTextMagenta, tr("戦闘フェイズ"));
+    clearPrompt();
     clearRightPanel();
     for (int n = 1; n <= kRegions; ++n) {
         if (g.region(n).incoming <= 0) continue;
         if (g.region(n).owner == p) {
-            joinGarrison(g, n);
+            joinGarrison(g, p, n);
             eraseIncoming(n);
             redrawRegion(g, n);
         } else {
-            fightBattle(s, p, n);
+            fightBattle(v, p, n);
         }
     }
     const auto changed = cleanUp(g);
@@ -87,8 +87,8 @@ int battlePhase(Session& s, int p) {
     }
     const int winner = recount(g);
     for (int q = 1; q <= g.playerCount; ++q)
-        printFormattedAt(69, 2 * q + 13, kTextWhite, "######", {g.player(q).regionCount});
-    s.report(GameStep::Battle);
+        printFormattedAt(kTableCountsCol, playerTableRow(q), kTextWhite, "######", {g.player(q).regionCount});
+    v.report(Step::Battle);
     return winner;
 }
 

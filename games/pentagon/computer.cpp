@@ -1,6 +1,7 @@
 #include "games/pentagon/computer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 
@@ -85,18 +86,23 @@ private:
     int owner(int n) const { return g_.region(n).owner; }
     bool enemy(int n) const { return owner(n) != p_ && owner(n) != kNeutral; }
 
+    // Region s keeps at least one soldier: the computer never empties a region.
     void send(int s, int n, int k) {
+        assert(owner(s) == p_ && isNeighbour(s, n) && k >= 1 && k < soldiers(s));
         g_.region(n).incoming += k;
         g_.region(s).soldiers -= k;
         sent_ = true;
         if (hooks_.sent) hooks_.sent(s, n, k);
     }
 
+    // Sends from region s until it is finished: every pass starts again with the region's
+    // soldiers as they now are.
     void treat(int s) {
-        for (;;) {  // A
-            if (soldiers(s) < 2) return;
+        for (;;) {
+            if (soldiers(s) < 2) return;  // the last soldier stays
             if (!v_.frontier[s]) return pushOutward(s);
-            int surplus = 0, enemies = 0, lastEnemy = 0;  // C
+            // The enemies around: how many, and their soldiers beyond what p has next to them.
+            int surplus = 0, enemies = 0, lastEnemy = 0;
             for (int k = 0; k < kSlots; ++k) {
                 const int n = neighbour(s, k);
                 if (n == 0 || !enemy(n)) continue;
@@ -104,17 +110,18 @@ private:
                 ++enemies;
                 lastEnemy = n;
             }
-            if (enemies == 0) {  // D, only neutral and own neighbours
+            if (enemies == 0) {  // only neutral and own neighbours: take a neutral one
                 if (attackNeutral(s)) continue;
             } else if (enemies == 1 && soldiers(s) >= soldiers(lastEnemy) + 2) {
-                send(s, lastEnemy, soldiers(lastEnemy) + 1);
+                send(s, lastEnemy, soldiers(lastEnemy) + 1);  // one weaker enemy: a wave
                 continue;
             }
             if (!holdOrReinforce(s, surplus)) return;
         }
     }
 
-    // D with no enemy neighbour: true when it sent to a random neutral neighbour.
+    // With no enemy neighbour: true when it sent the garrison + 1 (or all it can spare) to a
+    // random neutral neighbour, false when the draws gave up.
     bool attackNeutral(int s) {
         for (;;) {
             const int n = neighbour(s, slotDraw(rnd_));
@@ -128,12 +135,15 @@ private:
         }
     }
 
-    // E1-E5: true when a single step was made and the region starts again from A.
+    // A frontier region that neither took a neutral neighbour nor sent a wave holds, feeds
+    // its own neighbours or steps into weak foreign ones: true when it made a single step
+    // and is treated again from the start.
     bool holdOrReinforce(int s, int surplus) {
-        if (surplus > soldiers(s) - 2) return false;                      // E1
+        if (surplus > soldiers(s) - 2) return false;  // the enemies could take it: hold
         const bool threatened = v_.threat[s] > soldiers(s) - 2;
-        if (chance(rnd_, 0.3) && threatened) return false;                // E2
-        for (int k = 0; k < kSlots; ++k) {                                // E3
+        if (chance(rnd_, 0.3) && threatened) return false;  // threatened: hold, sometimes
+        // Reinforce an own neighbour; one weaker than its threat always.
+        for (int k = 0; k < kSlots; ++k) {
             const int n = neighbour(s, k);
             if (n == 0 || owner(n) != p_) continue;
             const bool skip = chance(rnd_, 0.8);
@@ -141,10 +151,13 @@ private:
             send(s, n, 1);
             return true;
         }
+        // Attack, a soldier at a time while the enemies could not take s: neutral neighbours
+        // with 2 or more fewer soldiers than s, and enemy ones that p's soldiers around them
+        // outnumber by 3 or more.
         for (;;) {
-            if (soldiers(s) < 2 || surplus > soldiers(s) - 2) return false;  // E4
+            if (soldiers(s) < 2 || surplus > soldiers(s) - 2) return false;
             bool restarted = false;
-            for (int k = 0; k < kSlots && !restarted; ++k) {                   // E5
+            for (int k = 0; k < kSlots && !restarted; ++k) {
                 const int n = neighbour(s, k);
                 if (n == 0 || owner(n) == p_) continue;
                 const bool candidate = (owner(n) == kNeutral && soldiers(n) < soldiers(s) - 1) ||
@@ -160,12 +173,16 @@ private:
         }
     }
 
-    // F: a region with no foreign neighbour streams its soldiers away from the base.
+    // A region with no foreign neighbour streams its soldiers away from the base, one at a
+    // time, until one is left.
     void pushOutward(int s) {
+        assert(isRegion(g_.player(p_).base));  // steers by it
         for (;;) {
             if (soldiers(s) < 2 || v_.threat[s] > 0) return;
+            // A step into a neutral neighbour, with probability 0.1 for each (a draw for
+            // every neighbour, whoever holds it).
             bool stepped = false;
-            for (int k = 0; k < kSlots && !stepped; ++k) {  // F1
+            for (int k = 0; k < kSlots && !stepped; ++k) {
                 const int n = neighbour(s, k);
                 if (n == 0) continue;
                 const bool go = chance(rnd_, 0.1);
@@ -175,11 +192,12 @@ private:
                 }
             }
             if (stepped) continue;
-            send(s, neighbour(s, outwardSlot(s)), 1);  // F2
+            send(s, neighbour(s, outwardSlot(s)), 1);
         }
     }
 
-    // F2's choice of a non-empty slot.
+    // The slot of the step outward: mostly the direction's main slot, else one of its two
+    // side slots; an empty slot is drawn again, and rarely a random one is taken instead.
     int outwardSlot(int s) {
         const Direction d = outwardDirection(s);
         for (;;) {
@@ -230,6 +248,7 @@ private:
 }  // namespace
 
 void moveComputer(PentagonGame& g, int p, Random& rnd, const MoveHooks& hooks) {
+    assert(isPlayer(g, p) && !g.player(p).eliminated);
     Mover(g, p, rnd, hooks).run();
 }
 

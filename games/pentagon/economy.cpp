@@ -1,5 +1,6 @@
 // The economy part of a turn: income, hiring and the payment of wages.
 #include "games/pentagon/computer.h"
+#include "games/pentagon/hits.h"
 #include "games/pentagon/phases.h"
 #include "screen/services.h"
 
@@ -7,42 +8,39 @@ namespace tessaro::pentagon {
 
 namespace {
 
-constexpr LabelledBox kHireEndBox{{510, 101, 614, 137}, {530, 110}, N_("雇用終了")};
+constexpr LabelledBox kHireEndBox{kHireEndRect, {530, 110}, N_("雇用終了")};
 
-void clearKeypadPanel() { fillBox(498, 90, 638, 233, kBlack); }
+void clearHirePanel() { fillBox(kHirePanel, kBlack); }
 
 struct Economy {
-    Session& s;
+    Visit& v;
     int p;
     int army = 0;       // W
     int allowance = 0;  // how many may be hired with the wages still paid
 
-    PentagonGame& g() { return s.game; }
-    PlayerState& me() { return s.game.player(p); }
+    PentagonGame& g() { return v.game; }
+    PlayerState& me() { return v.game.player(p); }
 
     void income() {
-        printAt(3, 2, kTextGreen, tr("収益フェイズ"));
-        const int regions = regionsOf(g(), p);
-        me().regionCount = regions;
-        if (regions == 0) me().eliminated = true;
+        printPhaseName(kTextGreen, tr("収益フェイズ"));
+        const int regions = collectIncome(g(), p);
         // TRANSLATORS: two lines, the income of one region on the second.
         printAt(61, 3, kTextYellow, tr("収益は一領域につき"));
         printAt(65, 4, kTextYellow, message(tr("{1}です"), {incomePerRegion(regions)}));
-        me().money += incomeOf(regions);
         printTotalMoney(me().money);
         army = armySize(g(), p);
         me().soldiersTotal = army;
         updatePlayerTableLine(g(), p);
-        messagePause(s.messageTime);
+        messagePause(v.messageTime);
     }
 
     void hired(int n, int d) {
         hireSoldiers(g(), p, n, d);
         army += d;
         me().soldiersTotal = army;
-        clearKeypadPanel();
+        clearHirePanel();
         updatePlayerTableLine(g(), p);
-        if (s.isHuman(p)) printFormattedAt(44, 23, kTextYellow, "###", {allowance - d});
+        if (v.isHuman(p)) printFormattedAt(44, 23, kTextYellow, "###", {allowance - d});
         redrawRegion(g(), n);
         allowance -= d;
     }
@@ -54,15 +52,11 @@ struct Economy {
         drawLabelledBox(kHireEndBox);
         printAt(59, 4, kTextYellow, tr("契約金は一人 10 です"));
         // TRANSLATORS: this and "何人の兵を雇いますか ?" print over each other: the same width.
-        printAt(53, 2, kTextWhite, tr("どの領域に雇いますか ?"));
+        printPrompt(kTextWhite, tr("どの領域に雇いますか ?"));
         printTotalMoney(me().money);
-        int n = 0;
-        while (n == 0) {
-            const Click c = waitForClick();
-            if (kHireEndBox.box.strictlyContains(c.x, c.y)) return HireStep::End;
-            const int hit = regionAt(c.x, c.y);
-            if (hit != 0 && g().region(hit).owner == p) n = hit;
-        }
+        const HireAction a = waitForAction([this](Click c) { return hireAt(g(), p, c); });
+        if (a.kind == HireAction::EndHiring) return HireStep::End;
+        const int n = a.region;
         fillBox(kHireEndBox.box, kBlack);
         const int limit = hireLimit(me().money, g().region(n).soldiers);
         // TRANSLATORS: two lines; the second follows the number of soldiers that can be
@@ -70,19 +64,17 @@ struct Economy {
         printAt(44, 22, kTextYellow, tr("(給料を含むと"));
         printFormattedAt(44, 23, kTextYellow, "###@", {allowance, tr(" 人までです)")});
         for (;;) {
-            printAt(53, 2, kTextWhite, tr("何人の兵を雇いますか ?"));
+            printPrompt(kTextWhite, tr("何人の兵を雇いますか ?"));
             printBlanks(60, 7, 19);
             printBlanks(60, 9, 19);
             printBlanks(60, 11, 19);
-            const Click c = showKeypad();
-            const std::optional<int> d = inKeypadArea(c) ? keypadDigit(c) : std::nullopt;
-            if (!d) continue;
-            if (*d == 0) {
-                clearKeypadPanel();
+            const CountAction d = countAt(showKeypad(), limit);
+            if (d.kind == CountAction::Cancel) {
+                clearHirePanel();
                 return HireStep::Cancelled;
             }
-            if (*d > limit) continue;
-            hired(n, *d);
+            if (d.kind != CountAction::Count) continue;
+            hired(n, d.count);
             return HireStep::Hired;
         }
     }
@@ -91,21 +83,21 @@ struct Economy {
         printBlanks(59, 3, 20);
         printBlanks(57, 4, 23);
         printBlanks(61, 7, 19);
-        printAt(3, 2, kTextYellow, tr("雇用フェイズ"));
+        printPhaseName(kTextYellow, tr("雇用フェイズ"));
         for (;;) {
             printBlanks(57, 5, 23);
-            if (s.isHuman(p)) {
+            if (v.isHuman(p)) {
                 const HireStep step = humanHire();
                 if (step == HireStep::End) return;
                 if (step == HireStep::Cancelled) continue;
             } else {
                 if (allowance < 1) return;
-                const int n = chooseHireRegion(g(), p, *s.random);
+                const int n = chooseHireRegion(g(), p, *v.random);
                 if (n == 0) return;
                 hired(n, 1);
             }
             if (me().money <= 9) {
-                messagePause(s.messageTime);
+                messagePause(v.messageTime);
                 return;
             }
         }
@@ -113,27 +105,29 @@ struct Economy {
 
     // A person dismisses soldiers from one region.
     void humanDismiss() {
-        printAt(53, 2, kTextWhite, tr("どの領域から解雇しますか ?"));
+        printPrompt(kTextWhite, tr("どの領域から解雇しますか ?"));
         for (;;) {
-            const Click c = waitForClick();
-            const int n = regionAt(c.x, c.y);
-            if (n == 0 || g().region(n).owner != p) continue;
-            printBlanks(53, 2, 27);  // the longer region question would leave its last "?"
-            printAt(53, 2, kTextWhite, tr("何人の兵を解雇しますか ?"));
-            for (;;) {
-                const Click k = showKeypad();
-                if (!inKeypadArea(k)) break;  // back to the region, prompt as it is
-                const std::optional<int> d = keypadDigit(k);
-                if (!d) continue;
-                fillBox(510, 99, 635, 229, kBlack);
-                if (*d == 0) {
-                    printAt(53, 2, kTextWhite, tr("どの領域から解雇しますか ?"));
-                    break;
-                }
-                if (*d > g().region(n).soldiers) continue;
-                dismissed(n, *d);
-                return;
+            const int n = waitForAction([this](Click c) { return dismissAt(g(), p, c); });
+            if (askDismissCount(n)) return;
+        }
+    }
+
+    // How many to dismiss from region n; false when the region question comes again.
+    bool askDismissCount(int n) {
+        clearPrompt();  // the longer region question would leave its last "?"
+        printPrompt(kTextWhite, tr("何人の兵を解雇しますか ?"));
+        for (;;) {
+            const CountAction d = countAt(showKeypad(), g().region(n).soldiers);
+            if (d.kind == CountAction::OffKeypad) return false;  // the region question, as it is
+            if (d.kind == CountAction::NoDigit) continue;
+            fillBox(kKeypadClear, kBlack);
+            if (d.kind == CountAction::Cancel) {
+                printPrompt(kTextWhite, tr("どの領域から解雇しますか ?"));
+                return false;
             }
+            if (d.kind == CountAction::TooMany) continue;
+            dismissed(n, d.count);
+            return true;
         }
     }
 
@@ -145,23 +139,22 @@ struct Economy {
     }
 
     void payment() {
-        printBlanks(53, 2, 27);
+        clearPrompt();
         printBlanks(44, 22, 14);
         printBlanks(44, 23, 16);
-        fillBox(480, 96, 638, 122, kBlack);
-        fillBox(498, 120, 638, 233, kBlack);
-        printAt(3, 2, kTextYellow, tr("支払フェイズ"));
+        fillBox(kPaymentRow, kBlack);
+        fillBox(kPanelBelow, kBlack);
+        printPhaseName(kTextYellow, tr("支払フェイズ"));
         // TRANSLATORS: two lines; the second prints over the hiring's "契約金は一人 10 です".
         printAt(59, 3, kTextYellow, tr("兵に給料を払います"));
         printAt(59, 4, kTextYellow, tr("総額は人数の２乗です"));
-        messagePause(s.messageTime);
+        messagePause(v.messageTime);
         for (;;) {
             if (wagesOf(army) <= me().money) {
-                me().money -= wagesOf(army);
-                me().soldiersTotal = army;
+                payWages(g(), p, army);
                 updatePlayerTableLine(g(), p);
                 printTotalMoney(me().money);
-                messagePause(s.messageTime);
+                messagePause(v.messageTime);
                 return;
             }
             const int k = surplusOf(army, me().money);
@@ -170,12 +163,12 @@ struct Economy {
             // TRANSLATORS: {1} is the surplus right-aligned in three places.
             printAt(61, 3, kTextYellow, message(tr("兵が{1} 人過剰です"), {formatText("###", {k})}));
             printAt(63, 4, kTextYellow, message(tr("{1}人解雇します"), {k}));
-            messagePause(s.messageTime);
+            messagePause(v.messageTime);
             printBlanks(63, 9, 17);
-            if (s.isHuman(p)) {
+            if (v.isHuman(p)) {
                 humanDismiss();
             } else {
-                const int n = chooseDismissRegion(g(), p, *s.random);
+                const int n = chooseDismissRegion(g(), p, *v.random);
                 if (n == 0) {  // nothing left to dismiss from
                     army = armySize(g(), p);
                     continue;
@@ -188,16 +181,16 @@ struct Economy {
 
 }  // namespace
 
-void economyPhase(Session& s, int p) {
+void economyPhase(Visit& v, int p) {
     wipePanel();
     showPlayerHeader(p);
-    if (s.game.player(p).eliminated) return;
-    Economy e{s, p};
+    if (v.game.player(p).eliminated) return;
+    Economy e{v, p};
     e.income();
-    e.allowance = hireAllowance(e.army, s.game.player(p).money);
+    e.allowance = hireAllowance(e.army, v.game.player(p).money);
     if (e.allowance >= 0) e.hiring();
     e.payment();
-    s.report(GameStep::Economy);
+    v.report(Step::Economy);
 }
 
 }  // namespace tessaro::pentagon

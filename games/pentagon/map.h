@@ -34,6 +34,7 @@ extern const std::array<MapColumn, kColumns + 1> kMapColumns;
 // Index 1-100; entry 0 is unused.
 extern const std::array<MapRegion, kRegions + 1> kMapRegions;
 
+constexpr bool isRegion(int n) { return n >= 1 && n <= kRegions; }
 inline int columnOf(int n) { return kMapRegions[n].column; }
 inline int rowOf(int n) { return kMapRegions[n].row; }
 inline int firstRegionOf(int column) { return column == 1 ? 1 : kMapColumns[column - 1].lastRegion + 1; }

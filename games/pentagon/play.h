@@ -1,16 +1,15 @@
 #pragma once
 // Pentagon War from the menu to the replay question, and its F10 change screen.
-#include <functional>
-
 #include "games/pentagon/rules.h"
 #include "shell/help.h"
+#include "shell/shell.h"
 
 namespace tessaro {
 
 namespace pentagon {
 // What just happened, for an observer (tests and the fuzz driver).
-enum class GameStep { Start, Bases, Movement, Battle, Economy, Won, NoWinner };
-using Observer = std::function<void(GameStep, const PentagonGame&)>;
+enum class Step { Start, Bases, Movement, Battle, Economy, Won, NoWinner };
+using Observer = GameObserver<Step, PentagonGame>;
 }  // namespace pentagon
 
 void playPentagonWar();

@@ -1,12 +1,14 @@
 #include "games/pentagon/rules.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "screen/numbers.h"
 
 namespace tessaro::pentagon {
 
 void startGame(PentagonGame& g, int playerCount) {
+    assert(playerCount >= 2 && playerCount <= kMaxPlayers);
     resetGame(g);
     g.playerCount = playerCount;
     g.turn = 1;
@@ -24,6 +26,7 @@ void placeNeutralGarrisons(PentagonGame& g, Random& rnd) {
 }
 
 void placeBase(PentagonGame& g, int p, int n) {
+    assert(isPlayer(g, p) && isRegion(n) && g.regions[n].owner == kNeutral);
     PlayerState& pl = g.players[p];
     pl.base = n;
     g.regions[n].owner = p;
@@ -55,6 +58,7 @@ MovementSnapshot takeSnapshot(PentagonGame& g) {
 }
 
 void restoreSnapshot(PentagonGame& g, const MovementSnapshot& s) {
+    assert(std::all_of(s.owner.begin(), s.owner.end(), [&g](int o) { return o >= 0 && o <= g.playerCount; }));
     for (int n = 1; n <= kRegions; ++n) {
         g.regions[n].owner = s.owner[n];
         g.regions[n].soldiers = s.soldiers[n];
@@ -67,6 +71,8 @@ int maxMove(const PentagonGame& g, int source, int target) {
 }
 
 void sendSoldiers(PentagonGame& g, int source, int target, int d) {
+    assert(isRegion(source) && g.regions[source].owner != kNeutral && isNeighbour(source, target));
+    assert(d >= 1 && d <= maxMove(g, source, target));
     g.regions[target].incoming += d;
     g.regions[source].soldiers -= d;
     if (g.regions[source].soldiers == 0) g.regions[source].owner = kNeutral;
@@ -87,11 +93,15 @@ BattleResult resultOf(int attackers, int defenders) {
 }
 
 void takeLosses(PentagonGame& g, int p, int defender, BattleLosses losses) {
+    assert(isPlayer(g, p) && defender != p && (defender == kNeutral || isPlayer(g, defender)));
+    assert(losses.attacker >= 0 && losses.defender >= 0);
     g.players[p].soldiersTotal -= losses.attacker;
     if (defender != kNeutral) g.players[defender].soldiersTotal -= losses.defender;
 }
 
 BattleResult settleBattle(PentagonGame& g, int p, int n, int attackers, int defenders) {
+    assert(isPlayer(g, p) && isRegion(n) && g.regions[n].owner != p);
+    assert(attackers >= 0 && defenders >= 0 && (attackers == 0 || defenders == 0));  // fought to the end
     RegionState& r = g.regions[n];
     const int defender = r.owner;
     const BattleResult result = resultOf(attackers, defenders);
@@ -114,7 +124,10 @@ BattleResult settleBattle(PentagonGame& g, int p, int n, int attackers, int defe
     return result;
 }
 
-void joinGarrison(PentagonGame& g, int n) { g.regions[n].soldiers += g.regions[n].incoming; }
+void joinGarrison(PentagonGame& g, [[maybe_unused]] int p, int n) {
+    assert(isPlayer(g, p) && isRegion(n) && g.regions[n].owner == p && g.regions[n].incoming >= 0);
+    g.regions[n].soldiers += g.regions[n].incoming;
+}
 
 std::array<bool, kRegions + 1> cleanUp(PentagonGame& g) {
     std::array<bool, kRegions + 1> changed{};
@@ -178,17 +191,36 @@ int surplusOf(long long army, long long money) {
     return k;
 }
 
+int collectIncome(PentagonGame& g, int p) {
+    assert(isPlayer(g, p) && !g.players[p].eliminated);
+    PlayerState& pl = g.players[p];
+    pl.regionCount = regionsOf(g, p);
+    if (pl.regionCount == 0) pl.eliminated = true;
+    pl.money += incomeOf(pl.regionCount);
+    return pl.regionCount;
+}
+
 void hireSoldiers(PentagonGame& g, int p, int n, int d) {
+    assert(isPlayer(g, p) && isRegion(n) && g.regions[n].owner == p);
+    assert(d >= 1 && g.players[p].money >= static_cast<long long>(kHireCost) * d);
     g.regions[n].soldiers += d;
     g.players[p].money -= static_cast<long long>(kHireCost) * d;
 }
 
-void dismissSoldiers(PentagonGame& g, int /*p*/, int n, int d) {
+void dismissSoldiers(PentagonGame& g, [[maybe_unused]] int p, int n, int d) {
+    assert(isPlayer(g, p) && isRegion(n) && g.regions[n].owner == p);
+    assert(d >= 1 && d <= g.regions[n].soldiers);
     g.regions[n].soldiers -= d;
     if (g.regions[n].soldiers <= 0) {
         g.regions[n].soldiers = 0;
         g.regions[n].owner = kNeutral;
     }
+}
+
+void payWages(PentagonGame& g, int p, int army) {
+    assert(isPlayer(g, p) && army == armySize(g, p) && wagesOf(army) <= g.players[p].money);
+    g.players[p].money -= wagesOf(army);
+    g.players[p].soldiersTotal = army;
 }
 
 }  // namespace tessaro::pentagon

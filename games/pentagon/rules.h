@@ -45,6 +45,9 @@ struct PentagonGame {
     bool operator==(const PentagonGame&) const = default;
 };
 
+// A player of this game (1 to the player count).
+inline bool isPlayer(const PentagonGame& g, int p) { return p >= 1 && p <= g.playerCount; }
+
 // Owners and soldiers of every region, taken at the start of a movement phase.
 struct MovementSnapshot {
     std::array<int, kRegions + 1> owner{};
@@ -83,7 +86,7 @@ void takeLosses(PentagonGame& g, int p, int defender, BattleLosses losses);
 // Settles region n after its battle with what is left on each side.
 BattleResult settleBattle(PentagonGame& g, int p, int n, int attackers, int defenders);
 // Soldiers sent into p's own region n join its garrison.
-void joinGarrison(PentagonGame& g, int n);
+void joinGarrison(PentagonGame& g, int p, int n);
 // Regions with no soldiers turn neutral; returns whether region n changed (per region).
 std::array<bool, kRegions + 1> cleanUp(PentagonGame& g);
 // Region counts of every player; a player with none loses its money. Returns the player
@@ -105,7 +108,14 @@ int hireAllowance(long long army, long long money);
 int hireLimit(long long money, int soldiersThere);
 // The fewest to dismiss so that the wages can be paid (0 when they can).
 int surplusOf(long long army, long long money);
+// The income phase of player p: its region count (eliminated with none) and its income.
+// Returns the region count.
+int collectIncome(PentagonGame& g, int p);
+// d soldiers hired into p's region n, paid for.
 void hireSoldiers(PentagonGame& g, int p, int n, int d);
+// d soldiers dismissed from p's region n; an emptied region turns neutral.
 void dismissSoldiers(PentagonGame& g, int p, int n, int d);
+// This turn's wages for p's army of `army` soldiers, which p can pay.
+void payWages(PentagonGame& g, int p, int army);
 
 }  // namespace tessaro::pentagon

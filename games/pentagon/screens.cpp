@@ -30,15 +30,21 @@ void printItemsAt(int col, int row, int colour, std::initializer_list<PrintItem>
     printText(items);
 }
 
+void clearPrompt(int cells) { printBlanks(kPromptCol, kPromptRow, cells); }
+
+void printPrompt(int colour, std::string_view text) { printAt(kPromptCol, kPromptRow, colour, text); }
+
+void printPhaseName(int colour, std::string_view text) { printAt(kPhaseCol, kPhaseRow, colour, text); }
+
 void wipePanel(int firstRowFrom57) {
-    printBlanks(53, 2, 27);
+    clearPrompt();
     for (int row = firstRowFrom57; row < firstRowFrom57 + 4; ++row) printBlanks(57, row, 23);
     for (int row = 7; row <= 11; ++row) printBlanks(61, row, 19);
 }
 
 void clearRightPanel() {
-    fillBox(484, 90, 638, 122, kBlack);
-    fillBox(498, 120, 638, 233, kBlack);
+    fillBox(kBackRow, kBlack);
+    fillBox(kPanelBelow, kBlack);
 }
 
 void drawMap() {
@@ -78,12 +84,12 @@ void showPlayerHeader(int p) {
 
 void printPlayerTableLine(const PentagonGame& g, int p) {
     fillBox(490, 234 + 36 * p, 556, 251 + 36 * p, playerColour(p));
-    printFormattedAt(65, 2 * p + 13, kTextWhite, "#@######@###",
+    printFormattedAt(kTableCol, playerTableRow(p), kTextWhite, "#@######@###",
                      {p, "   ", g.player(p).regionCount, " ", g.player(p).soldiersTotal});
 }
 
 void updatePlayerTableLine(const PentagonGame& g, int p) {
-    printFormattedAt(69, 2 * p + 13, kTextWhite, "######@###",
+    printFormattedAt(kTableCountsCol, playerTableRow(p), kTextWhite, "######@###",
                      {g.player(p).regionCount, " ", g.player(p).soldiersTotal});
 }
 
@@ -91,30 +97,14 @@ void printTotalMoney(long long money) {
     printFormattedAt(63, 11, kTextYellow, "@#####", {tr("総資産  "), money});
 }
 
-namespace {
-Rect keypadBox(int i) {
-    const int x = 510 + 60 * (i / 5), y = 100 + 26 * (i % 5);
-    return {x, y, x + 50, y + 24};
-}
-}  // namespace
-
 Click showKeypad() {
-    for (int i = 0; i <= 9; ++i) drawClickBox(keypadBox(i));
-    for (int i = 0; i <= 9; ++i)
-        drawText(512 + 60 * (i / 5), 104 + 26 * (i % 5), numberText(i), 2, 1, kYellow);
+    for (int i = 0; i <= 9; ++i) drawClickBox(keypadRect(i));
+    for (int i = 0; i <= 9; ++i) drawText(keypadLabel(i).x, keypadLabel(i).y, numberText(i), 2, 1, kYellow);
     return waitForClick();
 }
 
-bool inKeypadArea(Click c) { return c.x >= 510 && c.y >= 100 && c.y <= 228; }
-
-std::optional<int> keypadDigit(Click c) {
-    for (int i = 0; i <= 9; ++i)
-        if (keypadBox(i).strictlyContains(c.x, c.y)) return i;
-    return std::nullopt;
-}
-
 namespace {
-constexpr LabelledBox kPauseBox{{45, 396, 119, 422}, {50, 400}, N_("表示終了")};
+constexpr LabelledBox kPauseBox{kPauseRect, {50, 400}, N_("表示終了")};
 }  // namespace
 
 void messagePause(const MessageTime& t) {
@@ -133,10 +123,10 @@ void messagePause(const MessageTime& t) {
 }
 
 namespace {
-Session* active = nullptr;
+Visit* active = nullptr;
 }
 
-void setActiveSession(Session* s) { active = s; }
-Session* activeSession() { return active; }
+void setActiveVisit(Visit* s) { active = s; }
+Visit* activeVisit() { return active; }
 
 }  // namespace tessaro::pentagon

@@ -1,9 +1,10 @@
 #pragma once
 // What every Pentagon War screen shares: the map and its regions, the player header and
-// table, the keypad, the message pause, and the session the phases run in.
+// table, the keypad, the message pause, and the visit (from the menu back to it) that the
+// phases run in.
 #include <functional>
-#include <optional>
 
+#include "games/pentagon/geometry.h"
 #include "games/pentagon/play.h"
 #include "games/pentagon/rules.h"
 #include "screen/random.h"
@@ -22,12 +23,12 @@ struct MessageTime {
 
 // One visit to the game from the menu: the game, the message time kept over replays,
 // the random source and the observer.
-struct Session {
+struct Visit {
     PentagonGame game;
     MessageTime messageTime;
     Random* random = nullptr;
     Observer observer;
-    void report(GameStep step) const {
+    void report(Step step) const {
         if (observer) observer(step, game);
     }
     bool isHuman(int p) const { return game.player(p).human; }
@@ -39,11 +40,17 @@ void printBlanks(int col, int row, int n);
 void printFormattedAt(int col, int row, int colour, std::string_view format,
                       std::initializer_list<PrintItem> items);
 void printItemsAt(int col, int row, int colour, std::initializer_list<PrintItem> items);
-// The panel texts a phase starts by wiping: row 2 from column 53, rows 3-6 from 57 and
-// rows 7-11 from 61.
+// The prompt on row 2: blanks over the cells a question took (all of them up to the end
+// of the row), and a question in its colour.
+void clearPrompt(int cells = kPromptCells);
+void printPrompt(int colour, std::string_view text);
+// The name of the phase, on the left of row 2.
+void printPhaseName(int colour, std::string_view text);
+// The panel texts a phase starts by wiping: the prompt, rows 3-6 from column 57 and rows
+// 7-11 from 61.
 void wipePanel(int firstRowFrom57 = 3);
 
-// The boxes and questions on the right: (484,90)-(638,122) and (498,120)-(638,233).
+// The boxes and the keypad on the right: kBackRow and kPanelBelow.
 void clearRightPanel();
 
 void drawMap();
@@ -59,14 +66,17 @@ void printTotalMoney(long long money);
 
 // Draws the keypad and waits for one click.
 Click showKeypad();
-bool inKeypadArea(Click c);
-// The digit whose box holds the click strictly, or nullopt.
-std::optional<int> keypadDigit(Click c);
+
+// Waits for clicks until `meaning` (one of hits.h) gives one a meaning, and returns it.
+template <typename Meaning>
+auto waitForAction(Meaning&& meaning) {
+    return *waitForHit([&meaning](int x, int y) { return meaning(Click{x, y}); });
+}
 
 void messagePause(const MessageTime& t);
 
 // The phase currently being played, for the F10 handler.
-void setActiveSession(Session* s);
-Session* activeSession();
+void setActiveVisit(Visit* s);
+Visit* activeVisit();
 
 }  // namespace tessaro::pentagon

@@ -11,6 +11,8 @@
 //   Session s(1, playHexWar);   // its menu choice and its entry with an observer
 //   s.click(kMenuHexWar).click(...).expect([](const Canvas& cv) { ... });
 //   s.run();
+// A game with an F10 handler (Pentagon War) gets it bound as the menu binds it; keys and
+// F10 take their place among the clicks with `key` and `event`.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,8 +56,10 @@ public:
         bool operator==(const Seen&) const = default;
     };
 
-    // `choice`: the game's box on the title menu (1-7); `entry`: the game with an observer.
-    GameSession(int choice, Entry entry) : choice_(choice), entry_(entry), screen_(backend, GlyphCache::shared()) {
+    // `choice`: the game's box on the title menu (1-7); `entry`: the game with an observer;
+    // `f10Handler`: the game's F10 screen, if it has one.
+    GameSession(int choice, Entry entry, void (*f10Handler)() = nullptr)
+        : choice_(choice), entry_(entry), f10Handler_(f10Handler), screen_(backend, GlyphCache::shared()) {
         backend.attach(&screen_);
         backend.watch(&screen_);
         installScreen(&screen_);
@@ -82,6 +86,12 @@ public:
         return *this;
     }
     GameSession& click(int x, int y) { return click(Point{x, y}); }
+    // A key, F10 or any other input, in its place among the clicks.
+    GameSession& event(Event ev) {
+        script_.event(ev);
+        return *this;
+    }
+    GameSession& key(char k) { return event(Event::keyPress(k)); }
     // A check of the screen at the wait after the clicks queued so far.
     GameSession& expect(Check check) {
         script_.expect(std::move(check));
@@ -91,32 +101,38 @@ public:
     void clickNext(Point p) { backend.click(p.x, p.y); }
 
     // The title screen with the game in its slot, until the input runs out; `fractions` come
-    // before the seeded draws (a scripted path through the computer players, say).
-    void run(std::uint64_t seed = 12345, std::vector<double> fractions = {}) {
+    // before the seeded draws (a scripted path through the computer players, say). True when
+    // the input ran out in the game, false when the game had returned to the title screen.
+    bool run(std::uint64_t seed = 12345, std::vector<double> fractions = {}) {
         Menu menu{};
         static GameSession* current = nullptr;
         current = this;
         static Entry entry = nullptr;
         entry = entry_;
-        menu[choice_ - 1].play = [] { entry([](Step step, const Game& g) { current->observe(step, g); }); };
+        menu[choice_ - 1].play = [] {
+            current->inGame_ = true;
+            entry([](Step step, const Game& g) { current->observe(step, g); });
+            current->inGame_ = false;
+        };
+        menu[choice_ - 1].f10Handler = f10Handler_;
         screen_.random.seed(seed);
-        screen_.random.script(std::move(fractions));
+        if (!fractions.empty()) screen_.random.script(std::move(fractions));
         try {
             showTitleScreen(menu);
         } catch (const ProgramExit&) {
         }
         current = nullptr;
         EXPECT_EQ(script_.left(), 0u) << "scripted steps were never reached";
+        return inGame_;
     }
 
     const Game& last() const { return seen.back().game; }
     Step lastStep() const { return seen.back().step; }
-    // The game as it stood at the last `step` reported.
-    const Game& last(Step step) const {
+    // The game as it stood the last time `step` was reported, or nullptr.
+    const Game* last(Step step) const {
         for (auto it = seen.rbegin(); it != seen.rend(); ++it)
-            if (it->step == step) return it->game;
-        ADD_FAILURE() << "the step was never reported";
-        return seen.back().game;
+            if (it->step == step) return &it->game;
+        return nullptr;
     }
     std::vector<Step> steps() const {
         std::vector<Step> out;
@@ -147,6 +163,8 @@ private:
 
     int choice_;
     Entry entry_;
+    void (*f10Handler_)();
+    bool inGame_ = false;
     Screen screen_;
     ClickScript script_;
 };

@@ -141,7 +141,7 @@ TEST(HegemonPlay, BasicGameFromTheMenuToTheEndAndBack) {
         for (int p = 1; p <= 4; ++p) expectText(cv, 7 * p + 3, 4, " 8", kTextMagenta);
         EXPECT_EQ(fillOf(cv, 2), kBlack);
         EXPECT_EQ(pauses.of(3), (std::vector<int>{100}));
-        EXPECT_EQ(s.last(Step::RoundPlayed).places[2].status, kUndecided);
+        EXPECT_EQ(s.last(Step::RoundPlayed)->places[2].status, kUndecided);
     });
     s.click(armyAt(5));
     s.expect([&s, &pauses](const Canvas& cv) {
@@ -158,7 +158,7 @@ TEST(HegemonPlay, BasicGameFromTheMenuToTheEndAndBack) {
     s.then = [&pauses](Session& s) {
         s.expect([&s, &pauses](const Canvas& cv) {
             s.snapshot("hegemon_end");
-            const HegemonGame& g = s.last(Step::RoundPlayed);
+            const HegemonGame& g = *s.last(Step::RoundPlayed);
             EXPECT_EQ(g.round, 10);
             expectText(cv, 62, 3, formatText("####", {g.powers[1].prestige}), kTextWhite);
             expectText(cv, 74, 13, formatText("####", {g.powers[2].prestige}), kTextWhite);
@@ -213,7 +213,7 @@ TEST(HegemonPlay, AllTiedGameEndsAtRoundTenWithoutItsMessage) {
         s.click(kReplayNo);
     };
     s.run(1, allTiedGame());
-    const HegemonGame& g = s.last(Step::RoundPlayed);
+    const HegemonGame& g = *s.last(Step::RoundPlayed);
     EXPECT_EQ(g.round, 10);
     for (int st = 1; st <= kPlaces; ++st) EXPECT_EQ(g.places[st].status, kUndecided);
     EXPECT_EQ(finalWinner(g), kPerson);
@@ -227,12 +227,12 @@ TEST(HegemonPlay, ARefightShowsEveryPrestigeItChanged) {
     PauseLog pauses(s);
     s.strategy = nullptr;
     s.click(kMenuHegemon).click(optionAt(1)).click(armyAt(1)).expect([&s](const Canvas& cv) {
-        EXPECT_EQ(s.last(Step::RoundPlayed).places[kCourt].status, kUndecided);
+        EXPECT_EQ(s.last(Step::RoundPlayed)->places[kCourt].status, kUndecided);
         EXPECT_EQ(textAt(cv, 62, 3, 4), "    ");
     });
     s.click(armyAt(3)).expect([&s, &pauses](const Canvas& cv) {
         s.snapshot("hegemon_refought_court");
-        const HegemonGame& g = s.last(Step::RoundPlayed);
+        const HegemonGame& g = *s.last(Step::RoundPlayed);
         EXPECT_EQ(g.places[3].decider, kPerson);
         EXPECT_EQ(g.places[kCourt].decider, 1);
         expectText(cv, 40, 13, "  70", kTextWhite);
@@ -267,14 +267,14 @@ TEST(HegemonPlay, SevenRoundsThenReplayStartsAFreshGame) {
         EXPECT_EQ(cv.pixel(32 * 7 + 38, 431), kWhite);
         EXPECT_EQ(cv.pixel(32 * 8 + 10, 393), kBlack) << "no box for army 8";
         EXPECT_TRUE(anyPixel(cv, {570, 9, 639, 29}, kWhite));
-        EXPECT_EQ(s.last(Step::ArmiesReady).rounds, 7);
+        EXPECT_EQ(s.last(Step::ArmiesReady)->rounds, 7);
     });
     s.click(armyAt(8)).click(armyAt(10));  // not in this game: ignored
     s.expect([&s](const Canvas&) { EXPECT_EQ(s.count(Step::RoundPlayed), 0); });
     s.then = [](Session& s) {
         s.expect([&s](const Canvas&) {
             EXPECT_EQ(s.count(Step::RoundPlayed), 7);
-            const HegemonGame& g = s.last(Step::RoundPlayed);
+            const HegemonGame& g = *s.last(Step::RoundPlayed);
             int undisputed = 0;
             for (int st = 1; st <= kPlaces; ++st) undisputed += g.places[st].status == kUndisputed;
             EXPECT_EQ(undisputed, 3);
@@ -282,7 +282,7 @@ TEST(HegemonPlay, SevenRoundsThenReplayStartsAFreshGame) {
                 for (int k = 8; k <= 10; ++k) EXPECT_EQ(g.powers[p].available[k], 1);
         });
         s.click(kReplayYes).expect(expectGameTypeScreen).click(optionAt(1)).expect([&s](const Canvas& cv) {
-            const HegemonGame& g = s.last(Step::ArmiesReady);
+            const HegemonGame& g = *s.last(Step::ArmiesReady);
             EXPECT_EQ(g.rounds, 10);
             for (int p = 1; p <= kPowers; ++p) EXPECT_EQ(g.powers[p].prestige, 0);
             for (int st = 1; st <= kPlaces; ++st) EXPECT_EQ(g.places[st].status, kUndisputed);
@@ -337,7 +337,7 @@ TEST(HegemonPlay, StrengthScreenThenRoundsWithoutArmiesLeft) {
         EXPECT_EQ(cv.pixel(valueAt(6).x - 33, 168), kBlack);
     });
     s.click(valueAt(5)).expect([&s](const Canvas& cv) {
-        const HegemonGame& g = s.last(Step::ArmiesReady);
+        const HegemonGame& g = *s.last(Step::ArmiesReady);
         EXPECT_EQ(g.powers[kPerson].strength, (std::array<int, 11>{0, 12, 11, 10, 9, 8, 5, 0, 0, 0, 0}));
         EXPECT_EQ(g.powers[kPerson].topArmy, 6);
         for (int p = 1; p <= 3; ++p) {
@@ -354,7 +354,7 @@ TEST(HegemonPlay, StrengthScreenThenRoundsWithoutArmiesLeft) {
             s.snapshot("hegemon_strengths_end");
             EXPECT_EQ(s.count(Step::AskingArmy), 6) << "no prompt once 秦's armies are used";
             EXPECT_EQ(s.count(Step::RoundPlayed), 10);
-            const HegemonGame& g = s.last(Step::RoundPlayed);
+            const HegemonGame& g = *s.last(Step::RoundPlayed);
             for (int t = 7; t <= 10; ++t) {
                 EXPECT_EQ(g.powers[kPerson].sent[t], 10);
                 const int place = placeOf(s, t);
@@ -368,7 +368,7 @@ TEST(HegemonPlay, StrengthScreenThenRoundsWithoutArmiesLeft) {
         });
         s.click(valueAt(10)).expect([&s](const Canvas& cv) {
             EXPECT_EQ(s.count(Step::ArmiesReady), 2);
-            EXPECT_EQ(s.last(Step::ArmiesReady).powers[kPerson].strength,
+            EXPECT_EQ(s.last(Step::ArmiesReady)->powers[kPerson].strength,
                       (std::array<int, 11>{0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
             expectText(cv, 42, 23, " 1", kTextYellow);
         });

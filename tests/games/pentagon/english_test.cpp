@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/title.h"
-#include "tests/games/pentagon/pentagon_run.h"
+#include "tests/games/pentagon/session.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"
 #include "tests/support/menu_run.h"
@@ -15,31 +15,29 @@
 namespace tessaro::pentagon {
 namespace {
 
-constexpr Point kAnywhere{300, 420};
-
 // A run as the play tests make it: the message time, two people on regions 1 and 100
 // (answering the base messages when they wait for a click), then the clicks.
 struct Scenario {
     const char* name;
     int messageTime;
     std::vector<double> draws;  // after the 100 garrison draws; none: seed 1
-    std::function<void(PentagonRun&)> clicks;
+    std::function<void(Session&)> clicks;
 };
 
 void play(const Scenario& s, const char* png = nullptr) {
-    PentagonRun r;
+    Session r;
     if (!s.draws.empty()) {
         std::vector<double> draws(100, 0.0);
         draws.insert(draws.end(), s.draws.begin(), s.draws.end());
-        r.hs.screen().random.script(draws);
+        r.screen().random.script(draws);
     }
-    r.options(s.messageTime, {true, true}).region(1);
+    options(r, s.messageTime, {true, true}).click(regionPoint(1));
     if (s.messageTime == 9) r.click(kAnywhere);
-    r.region(100);
+    r.click(regionPoint(100));
     if (s.messageTime == 9) r.click(kAnywhere);
     s.clicks(r);
-    EXPECT_TRUE(r.run()) << s.name;
-    if (png) r.png(png);
+    EXPECT_TRUE(r.run(1)) << s.name;
+    if (png) r.snapshot(png);
 }
 
 std::vector<double> battleDraws() {
@@ -50,30 +48,36 @@ std::vector<double> battleDraws() {
 
 const Scenario kScenarios[] = {
     {"moves, back and undo", 0, {0.0, 0.9, 0, 0, 0, 0, 0, 0, 0, 0, 0.0, 0.9},
-     [](PentagonRun& r) {
-         r.click({490, 109}).click({600, 140}).region(2);
-         r.region(1).region(13).region(3).region(2).digit(5);
-         r.region(1).region(2).digit(9).click({505, 150}).click({560, 99}).digit(0).region(1);
-         r.click(kBackToSource).region(1).region(6).digit(4).region(1).region(5).digit(1);
+     [](Session& r) {
+         r.click({490, 109}).click({600, 140}).click(regionPoint(2));
+         r.click(regionPoint(1)).click(regionPoint(13)).click(regionPoint(3));
+         moveSoldiers(r, 1, 2, 5);
+         moveSoldiers(r, 1, 2, 9).click({505, 150}).click({560, 99}).click(keypadKey(0)).click(regionPoint(1));
+         r.click(kBackToSource);
+         moveSoldiers(r, 1, 6, 4);
+         moveSoldiers(r, 1, 5, 1);
          r.click(kUndo);
-         r.region(1).region(2).digit(9).region(1).region(5).digit(1).click(kMoveEnd);
+         moveSoldiers(r, 1, 2, 9);
+         moveSoldiers(r, 1, 5, 1).click(kMoveEnd);
          r.click(kMoveEnd);  // player 2, then the economy
      }},
     {"battle rounds and the pause box", 9, battleDraws(),
-     [](PentagonRun& r) {
-         r.region(1).region(2).digit(9).click(kMoveEnd);
+     [](Session& r) {
+         moveSoldiers(r, 1, 2, 9).click(kMoveEnd);
          for (int i = 0; i < 6; ++i) r.click(kAnywhere);
      }},
-    {"both wiped out", 0, {0.9, 0.9}, [](PentagonRun& r) { r.region(1).region(2).digit(1).click(kMoveEnd); }},
-    {"the defender wins", 0, {0.9, 0.1}, [](PentagonRun& r) { r.region(1).region(2).digit(1).click(kMoveEnd); }},
-    {"income with the pause box", 9, {}, [](PentagonRun& r) { r.click(kMoveEnd).click(kMoveEnd); }},
+    {"both wiped out", 0, {0.9, 0.9},
+     [](Session& r) { moveSoldiers(r, 1, 2, 1).click(kMoveEnd); }},
+    {"the defender wins", 0, {0.9, 0.1},
+     [](Session& r) { moveSoldiers(r, 1, 2, 1).click(kMoveEnd); }},
+    {"income with the pause box", 9, {}, [](Session& r) { r.click(kMoveEnd).click(kMoveEnd); }},
     {"hiring, payment and dismissal", 0, {},
-     [](PentagonRun& r) {
+     [](Session& r) {
          r.click(kMoveEnd).click(kMoveEnd);
-         r.region(100).region(1).digit(0);  // 0: back to the region question
-         r.region(1).digit(3).click(kHireEnd);
-         r.region(100).region(1).click({505, 150});
-         r.region(1).digit(0).region(1).digit(9);
+         r.click(regionPoint(100)).click(regionPoint(1)).click(keypadKey(0));  // 0: back to the region question
+         r.click(regionPoint(1)).click(keypadKey(3)).click(kHireEnd);
+         r.click(regionPoint(100)).click(regionPoint(1)).click({505, 150});
+         r.click(regionPoint(1)).click(keypadKey(0)).click(regionPoint(1)).click(keypadKey(9));
      }},
 };
 
@@ -91,15 +95,15 @@ TEST(PentagonEnglishTest, PlayScreensFit) {
 // F10 screen's two questions, over the base question and over the pause box.
 TEST(PentagonEnglishTest, OptionScreensBasesAndF10Fit) {
     const auto scenario = [](const char* png) {
-        PentagonRun r;
+        Session r;
         r.click({94, 109}).click({300, 95});  // outside the boxes
         r.click(messageTimeBox(9)).click({448, 109}).click(playerCountBox(3));
         r.click({230, 220}).click(yesBox(1)).click(noBox(2)).click(yesBox(3));
-        r.f10().key('x').key('9').key('a').key('9');  // F10 on the base question
-        r.region(50).f10().key('2').click(kAnywhere);  // and over the pause box
+        r.event(Event::f10()).key('x').key('9').key('a').key('9');  // F10 on the base question
+        r.click(regionPoint(50)).event(Event::f10()).key('2').click(kAnywhere);  // and over the pause box
         r.click(kAnywhere).click(kAnywhere);
-        EXPECT_TRUE(r.run());
-        if (png) r.png(png);
+        EXPECT_TRUE(r.run(1));
+        if (png) r.snapshot(png);
     };
     testing::expectEnglishFits([&] { scenario(nullptr); });
     testing::EnglishTexts english;
@@ -110,11 +114,10 @@ TEST(PentagonEnglishTest, OptionScreensBasesAndF10Fit) {
 // screen again.
 TEST(PentagonEnglishTest, ComputerGameAndReplayFit) {
     const auto scenario = [](const char* png) {
-        PentagonRun r;
-        r.hs.screen().random.seed(6);
-        r.options(1, {false, false}).click({506, 123}).click(kReplayYes).click(playerCountBox(2));
-        EXPECT_TRUE(r.run());
-        if (png) r.png(png);
+        Session r;
+        options(r, 1, {false, false}).click({506, 123}).click(kReplayYes).click(playerCountBox(2));
+        EXPECT_TRUE(r.run(6));
+        if (png) r.snapshot(png);
     };
     testing::expectEnglishFits([&] { scenario(nullptr); });
     testing::EnglishTexts english;

@@ -6,6 +6,7 @@
 #include "games/pentagon/play.h"
 #include "screen/services.h"
 #include "tests/fuzz/fuzz.h"
+#include "tests/games/pentagon/points.h"
 
 namespace {
 
@@ -40,31 +41,32 @@ void checkAfterBattle(const tessaro::fuzz::Context& ctx, const PentagonGame& g) 
 
 void play(tessaro::fuzz::Context& ctx) {
     ctx.suggestClicks = [] {
-        std::vector<tessaro::Point> clicks{{560, 109}, {562, 119}, {506, 135}, {597, 135}, {113, 109}, {224, 109},
-                                           {264, 225}, {406, 225}, {264, 261}, {406, 261}};
-        for (int d = 0; d <= 9; ++d) clicks.push_back({535 + 60 * (d / 5), 112 + 26 * (d % 5)});
-        for (int n = 1; n <= kRegions; ++n) clicks.push_back({32 * columnOf(n) + 16, 36 * rowOf(n) + 8});
+        std::vector<tessaro::Point> clicks{kMoveEnd,          kHireEnd,          kReplayYes, kReplayNo,
+                                           messageTimeBox(0), playerCountBox(2), yesBox(1),  noBox(1),
+                                           yesBox(2),         noBox(2)};
+        for (int d = 0; d <= 9; ++d) clicks.push_back(keypadKey(d));
+        for (int n = 1; n <= kRegions; ++n) clicks.push_back(regionPoint(n));
         return clicks;
     };
     tessaro::setF10Handler(tessaro::pentagonF10Handler);
     tessaro::enableF10();
     try {
-        tessaro::playPentagonWar([&](GameStep step, const PentagonGame& g) {
+        tessaro::playPentagonWar([&](Step step, const PentagonGame& g) {
             checkMap(ctx, g);
             switch (step) {
-            case GameStep::Battle:
+            case Step::Battle:
                 checkAfterBattle(ctx, g);
                 break;
-            case GameStep::Economy:
+            case Step::Economy:
                 for (int q = 1; q <= g.playerCount; ++q) ctx.check(g.player(q).money >= 0, "money below 0");
                 break;
-            case GameStep::Won: {
+            case Step::Won: {
                 bool whole = false;
                 for (int q = 1; q <= g.playerCount; ++q) whole = whole || g.player(q).regionCount == kRegions;
                 ctx.check(whole, "a game won without all 100 regions");
                 break;
             }
-            case GameStep::NoWinner:
+            case Step::NoWinner:
                 ctx.check(nobodyLeft(g), "a game ended with no winner while regions were held");
                 break;
             default:

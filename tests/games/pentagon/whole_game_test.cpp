@@ -10,7 +10,7 @@
 
 #include "games/pentagon/screens.h"
 #include "shell/shell.h"
-#include "tests/games/pentagon/pentagon_run.h"
+#include "tests/games/pentagon/session.h"
 #include "tests/support/layout.h"
 
 namespace tessaro::pentagon {
@@ -23,8 +23,7 @@ class Person {
 public:
     explicit Person(std::set<int> attackers) : attackers_(std::move(attackers)) {}
 
-    std::optional<Event> next(const Screen& s) {
-        const Canvas& cv = s.canvas;
+    std::optional<Point> next(const Canvas& cv) {
         auto prompt = [&](std::string_view text) { return textAt(cv, 53, 2, 27).starts_with(text); };
         const int me = std::atoi(textAt(cv, 49, 0, 3).c_str());
         const std::string phase = textAt(cv, 1, 4, 9) + std::to_string(me) + textAt(cv, 3, 2, 12);
@@ -33,7 +32,7 @@ public:
             tried_.clear();
             hiringDone_ = false;
         }
-        if (textAt(cv, 61, 3, 10) == "プレイヤー") return click(kReplayNo);
+        if (isReplayQuestion(cv)) return click(kReplayNo);
         if (prompt("初期拠点")) return click(regionPoint(me == 1 ? 1 : 100));
         const bool attacker = attackers_.count(me) > 0;
         if (prompt("どこから移動")) {
@@ -70,8 +69,10 @@ public:
         return std::nullopt;  // a question this person does not know: the run ends
     }
 
+    static bool isReplayQuestion(const Canvas& cv) { return textAt(cv, 61, 3, 10) == "プレイヤー"; }
+
 private:
-    static Event click(Point p) { return Event::press(p.x, p.y); }
+    static Point click(Point p) { return p; }
     static int owner(const Canvas& cv, int n) {
         const Point p = fillPoint(n);
         const int c = cv.pixel(p.x, p.y);
@@ -142,42 +143,41 @@ struct GameResult {
     bool returned = false;
     int winner = 0;
     int turns = 0;
-    std::vector<Event> clicks;  // the person's, after the option screens
-    std::vector<Step> steps;
+    std::vector<Point> clicks;  // the person's, after the option screens
+    std::vector<Seen> steps;
 };
 
 GameResult playByClicks(std::vector<bool> humans, std::set<int> attackers, int seed) {
-    PentagonRun t;
-    t.hs.screen().random.seed(static_cast<std::uint64_t>(seed));
-    t.options(0, humans);
+    Session t;
+    options(t, 0, humans);
     Person person(std::move(attackers));
-    int waits = 0;
     GameResult r;
-    t.hs.backend.setDriver([&](const Screen& s) -> std::optional<Event> {
-        if (++waits > 100000) return std::nullopt;
-        const std::optional<Event> e = person.next(s);
-        if (e) r.clicks.push_back(*e);
-        return e;
-    });
-    r.returned = !t.run();
-    r.steps = t.steps;
-    if (const Step* won = t.last(GameStep::Won)) {
-        r.turns = won->game.turn;
-        for (int p = 1; p <= won->game.playerCount; ++p)
-            if (won->game.player(p).regionCount == kRegions) r.winner = p;
+    t.maxStrategyClicks = 100000;
+    t.strategy = [&](Session::GameSession& s, const Canvas& cv) {
+        // The end of the game, before NO takes it back to the title screen.
+        if (Person::isReplayQuestion(cv))
+            s.snapshot("pentagon_whole_game_" + std::to_string(humans.size()) + "_" + std::to_string(seed));
+        const std::optional<Point> p = person.next(cv);
+        if (p) r.clicks.push_back(*p);
+        return p;
+    };
+    r.returned = !t.run(static_cast<std::uint64_t>(seed));
+    r.steps = t.seen;
+    if (const PentagonGame* won = t.last(Step::Won)) {
+        r.turns = won->turn;
+        for (int p = 1; p <= won->playerCount; ++p)
+            if (won->player(p).regionCount == kRegions) r.winner = p;
     }
-    t.png("pentagon_whole_game_" + std::to_string(humans.size()) + "_" + std::to_string(seed));
     return r;
 }
 
 // The same game again from its clicks, with nobody reading the screen.
-std::vector<Step> replay(const std::vector<bool>& humans, int seed, const std::vector<Event>& clicks) {
-    PentagonRun t;
-    t.hs.screen().random.seed(static_cast<std::uint64_t>(seed));
-    t.options(0, humans);
-    for (const Event& e : clicks) t.hs.backend.push(e);
-    EXPECT_FALSE(t.run());  // NO on the replay question
-    return t.steps;
+std::vector<Seen> replay(const std::vector<bool>& humans, int seed, const std::vector<Point>& clicks) {
+    Session t;
+    options(t, 0, humans);
+    for (const Point p : clicks) t.click(p);
+    EXPECT_FALSE(t.run(static_cast<std::uint64_t>(seed)));  // NO on the replay question
+    return t.seen;
 }
 
 TEST(PentagonWholeGameTest, PeoplePlayToTheEndAndLeave) {
@@ -201,7 +201,7 @@ TEST(PentagonWholeGameTest, TheSameGameInEnglish) {
         SCOPED_TRACE(c.seed);
         const GameResult ja = playByClicks(c.humans, {1}, c.seed);
         ASSERT_NE(ja.winner, 0);
-        std::vector<std::vector<Step>> runs;
+        std::vector<std::vector<Seen>> runs;
         testing::expectEnglishFits([&] { runs.push_back(replay(c.humans, c.seed, ja.clicks)); });
         ASSERT_EQ(runs.size(), 2u);
         EXPECT_TRUE(runs[0] == ja.steps);
