@@ -2,6 +2,7 @@
 // UndefinedBehaviorSanitizer. Fails on a crash, a broken invariant, or a hang: a game that
 // stops asking for input for too long. With --frames, every frame is also painted by what
 // changed into windows at 1x and 2x, and must show what a whole recompose shows.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "screen/headless.h"
+#include "shell/help.h"
 #include "tests/fuzz/fuzz.h"
 #include "tests/support/frame_check.h"
 
@@ -39,13 +41,27 @@ namespace {
 
 using namespace tessaro;
 
+// Rules for F1 of a few pages, over every game: what the overlay does does not depend on
+// the words.
+constexpr std::array<const char*, 40> kRulesParagraphs = [] {
+    std::array<const char*, 40> p{};
+    for (std::size_t i = 0; i < p.size(); ++i)
+        p[i] = i % 8 == 0 ? "#Section" : "A paragraph of the rules, long enough to wrap onto a second line of the page it is on.";
+    return p;
+}();
+constexpr HelpText kRules{"Rules", kRed, kRulesParagraphs};
+
 // Mostly clicks anywhere on the canvas, some on the right-hand panels where the games keep
-// their boxes, a few keys and F10 presses.
+// their boxes, a few keys, F10 presses, and F1 with the keys that turn the rules' pages.
 Event randomEvent(Random& rng) {
+    static constexpr char kRulesKeys[] = {'\x1b', '\x1c', '\x1d', ' '};
     const double kind = rng.fraction();
     if (kind < 0.04) return Event::keyPress(static_cast<char>('0' + static_cast<int>(rng.fraction() * 10)));
     if (kind < 0.05) return Event::keyPress('\r');
     if (kind < 0.06) return Event::f10();
+    if (kind < 0.065) return Event::help();
+    if (kind < 0.07) return rng.fraction() < 0.5 ? Event::pageDown() : Event::pageUp();
+    if (kind < 0.075) return Event::keyPress(kRulesKeys[static_cast<int>(rng.fraction() * 4)]);
     if (kind < 0.40) {
         return Event::press(400 + static_cast<int>(rng.fraction() * 240),
                             40 + static_cast<int>(rng.fraction() * 320));
@@ -125,6 +141,7 @@ int main(int argc, char** argv) {
             });
         int games = 0;
         hs.run([&] {
+            const RulesOnF1 rules(kRules);
             for (;;) {
                 target.play(ctx);
                 ++games;
