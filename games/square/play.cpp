@@ -234,8 +234,8 @@ Replay playOneGame(const Observer& observer) {
     const int redPoints = askHandicap() ? chooseRedPoints() : kStartingPoints;
     SquareGame g = newGame(redPoints);
     drawGameScreen(g);
-    auto notify = [&] {
-        if (observer) observer(g);
+    auto notify = [&](Step step) {
+        if (observer) observer(step, g);
     };
     for (;;) {
         drawTurnStart(g);
@@ -255,7 +255,7 @@ Replay playOneGame(const Observer& observer) {
                 drawSquares(g);
                 printWonLine(g);
                 printPointsLine(g);
-                notify();
+                notify(Step::TakeBack);
                 continue;
             }
             move = input.move;
@@ -264,7 +264,7 @@ Replay playOneGame(const Observer& observer) {
         const bool over = endMove(g, move);
         drawSquares(g);
         printWonLine(g);
-        notify();
+        notify(move.isPass() ? Step::Pass : Step::Move);
         if (over) return endScreen(g);
     }
 }
