@@ -90,7 +90,10 @@ public:
         current = this;
         static Entry entry = nullptr;
         entry = entry_;
-        menu[choice_ - 1].play = [] { entry([](Step step, const Game& g) { current->observe(step, g); }); };
+        menu[choice_ - 1].play = [] {
+            entry([](Step step, const Game& g) { current->observe(step, g); });
+            ++current->returnedToTitle;
+        };
         screen_.random.seed(seed);
         try {
             showTitleScreen(menu);
@@ -118,6 +121,9 @@ public:
     std::function<void(Step, const Game&)> onStep;  // runs at every step, after it is kept
     Strategy strategy;
     int waits = 0, strategyClicks = 0, maxStrategyClicks = 20000;
+    // How often the game returned to the title screen (its replay declined); 0 while the
+    // run ended in the game.
+    int returnedToTitle = 0;
 
 private:
     void observe(Step step, const Game& g) {
