@@ -80,7 +80,7 @@ public:
 
     void play() {
         drawBoard();
-        notify(GameStep::Start);
+        notify(Step::Start);
         while (freeCells(game_.board) > 0) {
             startTurn();
             if (isComputer(setup_, playerToMove(game_))) {
@@ -92,11 +92,11 @@ public:
             if (move.kind == HumanMove::End) break;
             if (move.kind == HumanMove::Pass) {
                 pass(game_);
-                notify(GameStep::Pass);
+                notify(Step::Pass);
             } else if (move.kind == HumanMove::TakeBack) {
                 undoTwoMoves(game_);
                 show();
-                notify(GameStep::TakeBack);
+                notify(Step::TakeBack);
             } else {
                 place(game_, move.cell);
                 afterPlacement();
@@ -106,7 +106,7 @@ public:
     }
 
 private:
-    void notify(GameStep step) {
+    void notify(Step step) {
         if (observer_) observer_(step, game_);
     }
 
@@ -150,7 +150,7 @@ private:
         const auto cell = chooseComputerCell(game_.board, playerToMove(game_), programRandom());
         if (!cell) {
             pass(game_);
-            notify(GameStep::Pass);
+            notify(Step::Pass);
             return;
         }
         place(game_, *cell);
@@ -160,7 +160,7 @@ private:
     void afterPlacement() {
         show();
         printMoveNumber();
-        notify(GameStep::Placement);
+        notify(Step::Placement);
     }
 
     void drawHumanPanel() {
@@ -193,7 +193,7 @@ private:
         printAt(55, 3, kTextWhite, tr("ＧＡＭＥ終了"));
         const Totals t = totals(game_.board);
         printResult(55, 6, resultOf(t.blue, t.red));
-        notify(GameStep::End);
+        notify(Step::End);
         clearGame(game_);
     }
 
