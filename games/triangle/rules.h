@@ -37,8 +37,9 @@ struct Cell {
 constexpr int encodeCell(Cell c) { return c.row * 100 + c.col; }
 constexpr Cell decodeCell(int v) { return {v / 100, v % 100}; }
 
-// Board rows for size choice k (1-5): 3, 5, 7, 9 or 11.
+// Board rows for size choice k (1-5): 3, 5, 7, 9 or 11, and back.
 constexpr int rowCount(int k) { return 2 * k + 1; }
+constexpr int sizeChoice(int rows) { return (rows - 1) / 2; }
 constexpr int firstColumn(int row) { return 12 - row; }
 constexpr int lastColumn(int row) { return 10 + row; }
 // Apex at the top when row and column have the same parity.

@@ -55,7 +55,7 @@ void playOnce(tessaro::fuzz::Context& ctx) {
     ctx.suggestClicks = [&] {
         std::vector<tessaro::Point> clicks;
         if (!onBoard) return clicks;
-        const int k = (last.board.rows - 1) / 2;
+        const int k = sizeChoice(last.board.rows);
         for (const Cell c : boardCells(last.board.rows))
             if (isLegal(last.board, playerToMove(last), c)) clicks.push_back(referencePoint(k, c));
         return clicks;
