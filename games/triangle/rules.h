@@ -3,6 +3,7 @@
 // to the side with more stones on the cells sharing an edge with it. Pure functions on
 // plain records: no drawing, no input.
 #include <array>
+#include <cassert>
 #include <vector>
 
 namespace tessaro::triangle {
@@ -50,8 +51,18 @@ struct TriangleBoard {
     // Entries that are not board cells stay 0.
     std::array<std::array<int, kStoreCols>, kStoreRows> value{};
 
-    int& at(Cell c) { return value[c.row][c.col]; }
-    int at(Cell c) const { return value[c.row][c.col]; }
+    int& at(Cell c) {
+        assert(inStore(c));
+        return value[c.row][c.col];
+    }
+    int at(Cell c) const {
+        assert(inStore(c));
+        return value[c.row][c.col];
+    }
+    // The board's cells and the spare rim around them.
+    static constexpr bool inStore(Cell c) {
+        return c.row >= 0 && c.row < kStoreRows && c.col >= 0 && c.col < kStoreCols;
+    }
     int cellCount() const { return rows * rows; }
     bool operator==(const TriangleBoard&) const = default;
 };
