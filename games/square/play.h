@@ -2,8 +2,6 @@
 // Square War on the canvas: who plays first, the handicap, the board with its legend,
 // turns for people (point-entry panel, take-back) and the computer, the end screen and
 // the replay question.
-#include <functional>
-
 #include "games/square/rules.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -12,9 +10,11 @@ namespace tessaro {
 
 namespace square {
 
-// Called after every move, pass and take-back with the game as it then stands (the end
-// screen empties the influence afterwards).
-using Observer = std::function<void(const SquareGame&)>;
+// What an observer (tests, the fuzz driver) is told after every move, pass and take-back,
+// with the game as it then stands; after the last move the end screen empties the
+// influence, which the observer no longer sees.
+enum class Step { Move, Pass, TakeBack };
+using Observer = GameObserver<Step, SquareGame>;
 
 }  // namespace square
 

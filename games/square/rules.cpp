@@ -1,8 +1,37 @@
 #include "games/square/rules.h"
 
+#include <cassert>
+
 namespace tessaro::square {
 
+namespace {
+
+[[maybe_unused]] bool isPlayer(int p) { return p == kBlueSide || p == kRedSide; }
+
+// After a move or pass: recounts, and unless the game is over stores the move, hands the
+// turn over and counts the move.
+bool endMove(SquareGame& g, const Move& move) {
+    countSquares(g);
+    if (gameOver(g)) return true;
+    g.history.push_back(move.entry());
+    g.currentPlayer = 1 - g.currentPlayer;
+    ++g.moveNumber;
+    return false;
+}
+
+// Gives back what a history entry invested and removes its spread; a pass is nothing.
+void undo(SquareGame& g, int p, int entry) {
+    const Move m = Move::fromEntry(entry);
+    assert(m.isPass() || onBoard(m.row, m.col));
+    if (m.isPass()) return;
+    g.pointsLeft[p] += m.amount;
+    spread(g.influence, p, m.row, m.col, m.amount, -1);
+}
+
+}  // namespace
+
 SquareGame newGame(int redPoints) {
+    assert(redPoints >= 0);
     SquareGame g;
     g.pointsLeft = {kStartingPoints, redPoints};
     return g;
@@ -32,6 +61,7 @@ bool isLegal(const SquareGame& g, int p, const Move& move) {
 }
 
 void spread(Influence& influence, int p, int row, int col, int n, int sign) {
+    assert(isPlayer(p) && onBoard(row, col) && n >= 0 && (sign == 1 || sign == -1));
     auto& mine = influence[p];
     mine[row][col] += n * sign;
     for (int d = 1; d < kSize; ++d) {
@@ -58,6 +88,7 @@ void countSquares(SquareGame& g) {
 }
 
 void invest(SquareGame& g, int p, int row, int col, int n) {
+    assert(isPlayer(p) && onBoard(row, col) && n >= 1 && n <= g.pointsLeft[p]);
     g.pointsLeft[p] -= n;
     spread(g.influence, p, row, col, n, +1);
 }
@@ -75,30 +106,15 @@ Outcome result(const SquareGame& g) {
     return blue > red ? Outcome::BlueWins : red > blue ? Outcome::RedWins : Outcome::Draw;
 }
 
-bool endMove(SquareGame& g, const Move& move) {
-    countSquares(g);
-    if (gameOver(g)) return true;
-    g.history.push_back(move.entry());
-    g.currentPlayer = 1 - g.currentPlayer;
-    ++g.moveNumber;
-    return false;
-}
-
 bool playMove(SquareGame& g, const Move& move) {
+    assert(isPlayer(g.currentPlayer) && g.history.size() + 1 == static_cast<std::size_t>(g.moveNumber));
+    assert(move.isPass() ? outOfPoints(g, g.currentPlayer) : isLegal(g, g.currentPlayer, move));
     if (!move.isPass()) invest(g, g.currentPlayer, move.row, move.col, move.amount);
     return endMove(g, move);
 }
 
-namespace {
-void undo(SquareGame& g, int p, int entry) {
-    const Move m = Move::fromEntry(entry);
-    if (m.isPass()) return;
-    g.pointsLeft[p] += m.amount;
-    spread(g.influence, p, m.row, m.col, m.amount, -1);
-}
-}  // namespace
-
 void takeBack(SquareGame& g) {
+    assert(isPlayer(g.currentPlayer) && g.history.size() + 1 == static_cast<std::size_t>(g.moveNumber));
     if (g.history.size() < 2) return;
     const int p = g.currentPlayer;
     undo(g, 1 - p, g.history.back());

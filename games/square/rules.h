@@ -62,10 +62,9 @@ bool outOfPoints(const SquareGame& g, int p);
 bool gameOver(const SquareGame& g);
 Outcome result(const SquareGame& g);
 
-// After a move or pass: recounts, and unless the game is over stores the move, hands the
-// turn over and counts the move. Returns whether the game is over.
-bool endMove(SquareGame& g, const Move& move);
-// Plays a legal move (or a pass) for the current player and ends the move.
+// Plays a legal move for the current player, or a pass for one out of points; then
+// recounts, and unless the game is over stores the move, hands the turn over and counts
+// the move. Returns whether the game is over.
 bool playMove(SquareGame& g, const Move& move);
 
 // Removes the last two moves (the opponent's reply, then the mover's own), giving back

@@ -42,4 +42,24 @@ std::optional<Cell> hitCell(int k, int x, int y) {
     return pick;
 }
 
+std::optional<int> sizeChoiceAt(Click c) {
+    if (const int k = optionHit(kSizeBoxes, c.x, c.y)) return k;
+    return std::nullopt;
+}
+
+std::optional<Handicap> handicapAt(Click c) {
+    if (const int h = optionHit(kHandicapBoxes, c.x, c.y)) return static_cast<Handicap>(h);
+    return std::nullopt;
+}
+
+std::optional<Action> actionAt(const TriangleGame& g, Click c) {
+    using Kind = Action::Kind;
+    if (kEndBox.box.strictlyContains(c.x, c.y)) return Action{Kind::End};
+    if (kPassBox.box.strictlyContains(c.x, c.y)) return Action{Kind::Pass};
+    if (g.moveNumber >= 3 && kTakeBackBox.box.strictlyContains(c.x, c.y)) return Action{Kind::TakeBack};
+    const auto cell = hitCell(sizeChoice(g.board.rows), c.x, c.y);
+    if (cell && isLegal(g.board, playerToMove(g), *cell)) return Action{Kind::Place, *cell};
+    return std::nullopt;
+}
+
 }  // namespace tessaro::triangle

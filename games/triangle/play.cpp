@@ -1,7 +1,5 @@
 #include "games/triangle/play.h"
 
-#include <span>
-
 #include "games/triangle/computer.h"
 #include "games/triangle/layout.h"
 #include "shell/shell.h"
@@ -11,47 +9,19 @@ namespace tessaro {
 namespace triangle {
 namespace {
 
-constexpr LabelledBox kSizeBoxes[] = {
-    {{160, 132, 480, 174}, {228, 144}, N_("　３段　　　（９領域）")},
-    {{160, 182, 480, 224}, {228, 194}, N_("　５段　　（２５領域）")},
-    {{160, 232, 480, 274}, {228, 244}, N_("　７段　　（４９領域）")},
-    {{160, 282, 480, 324}, {228, 294}, N_("　９段　　（８１領域）")},
-    {{160, 332, 480, 374}, {228, 344}, N_("１１段　（１２１領域）")},
-};
-
-constexpr LabelledBox kHandicapBoxes[] = {
-    {{160, 132, 480, 164}, {276, 139}, N_("後手に３つ")},
-    {{160, 172, 480, 204}, {276, 179}, N_("後手に２つ")},
-    {{160, 212, 480, 244}, {276, 219}, N_("後手に１つ")},
-    {{160, 252, 480, 284}, {276, 259}, N_("なし")},
-    {{160, 292, 480, 324}, {276, 299}, N_("先手に１つ")},
-    {{160, 332, 480, 364}, {276, 339}, N_("先手に２つ")},
-    {{160, 372, 480, 404}, {276, 379}, N_("先手に３つ")},
-};
-
-constexpr LabelledBox kPassBox{{500, 166, 620, 192}, {544, 170}, N_("パス")};
-constexpr LabelledBox kEndBox{{500, 216, 620, 242}, {520, 220}, N_("ゲーム終了")};
-constexpr LabelledBox kTakeBackBox{{500, 266, 620, 292}, {528, 270}, N_("１手戻る")};
-
-
-// The option screens take a click on a box's side borders but not on its top or bottom.
-int waitForOption(std::span<const LabelledBox> boxes) {
-    return waitForHit([boxes](int x, int y) { return optionHit(boxes, x, y); });
-}
-
 int chooseSize() {
-    fillBox(150, 90, 620, 390, kBlack);
+    fillBox(kSizeScreen, kBlack);
     drawText(208, 90, tr("盤面サイズはどれにしますか ?"), 1, 1, kYellow);
     drawLabelledBoxes(kSizeBoxes);
     drawText(256, 410, tr("Click Left Button"), 1, 1, kYellow);
-    return waitForOption(kSizeBoxes);
+    return *waitForHit([](int x, int y) { return sizeChoiceAt({x, y}); });
 }
 
 Handicap chooseHandicap() {
-    fillBox(150, 90, 620, 430, kBlack);
+    fillBox(kHandicapScreen, kBlack);
     drawText(224, 90, tr("ハンデはつけますか ?"), 1, 1, kYellow);
     drawLabelledBoxes(kHandicapBoxes);
-    return static_cast<Handicap>(waitForOption(kHandicapBoxes));
+    return *waitForHit([](int x, int y) { return handicapAt({x, y}); });
 }
 
 int stateColour(int value) {
@@ -64,12 +34,6 @@ int stateColour(int value) {
     }
 }
 
-// What a person's click on the board screen asks for.
-struct HumanMove {
-    enum Kind { End, Pass, TakeBack, Place } kind;
-    Cell cell{};  // for Place
-};
-
 // One game on the board screen, from set-up to the result.
 class Match {
 public:
@@ -80,25 +44,25 @@ public:
 
     void play() {
         drawBoard();
-        notify(GameStep::Start);
+        notify(Step::Start);
         while (freeCells(game_.board) > 0) {
             startTurn();
             if (isComputer(setup_, playerToMove(game_))) {
                 computerMove();
                 continue;
             }
-            drawHumanPanel();
-            const HumanMove move = waitForHumanMove();
-            if (move.kind == HumanMove::End) break;
-            if (move.kind == HumanMove::Pass) {
+            drawPersonPanel();
+            const Action action = *waitForHit([this](int x, int y) { return actionAt(game_, {x, y}); });
+            if (action.kind == Action::Kind::End) break;
+            if (action.kind == Action::Kind::Pass) {
                 pass(game_);
-                notify(GameStep::Pass);
-            } else if (move.kind == HumanMove::TakeBack) {
+                notify(Step::Pass);
+            } else if (action.kind == Action::Kind::TakeBack) {
                 undoTwoMoves(game_);
                 show();
-                notify(GameStep::TakeBack);
+                notify(Step::TakeBack);
             } else {
-                place(game_, move.cell);
+                place(game_, action.cell);
                 afterPlacement();
             }
         }
@@ -106,7 +70,7 @@ public:
     }
 
 private:
-    void notify(GameStep step) {
+    void notify(Step step) {
         if (observer_) observer_(step, game_);
     }
 
@@ -142,7 +106,7 @@ private:
 
     void startTurn() {
         printMoveNumber();
-        printSideToMove(53, 3, playerToMove(game_));
+        printSideToMove(kTurnCol, kTurnRow, playerToMove(game_));
         snapshot_ = game_.board;
     }
 
@@ -150,7 +114,7 @@ private:
         const auto cell = chooseComputerCell(game_.board, playerToMove(game_), programRandom());
         if (!cell) {
             pass(game_);
-            notify(GameStep::Pass);
+            notify(Step::Pass);
             return;
         }
         place(game_, *cell);
@@ -160,40 +124,26 @@ private:
     void afterPlacement() {
         show();
         printMoveNumber();
-        notify(GameStep::Placement);
+        notify(Step::Placement);
     }
 
-    void drawHumanPanel() {
-        drawText(440, 96, tr("打ちたいところで"), 1, 1, kYellow);
-        drawText(440, 120, trc("board", "Click Left Button"), 1, 1, kYellow);
+    void drawPersonPanel() {
+        drawText(kPromptAt.x, kPromptAt.y, tr("打ちたいところで"), 1, 1, kYellow);
+        drawText(kPromptClickAt.x, kPromptClickAt.y, trc("board", "Click Left Button"), 1, 1, kYellow);
         drawLabelledBox(kPassBox);
         drawLabelledBox(kEndBox);
         if (game_.moveNumber >= 3) drawLabelledBox(kTakeBackBox);
     }
 
-    // Clicks on nothing, on a stone or on the opponent's territory are ignored.
-    HumanMove waitForHumanMove() {
-        for (;;) {
-            const Click c = waitForClick();
-            if (kEndBox.box.strictlyContains(c.x, c.y)) return {HumanMove::End};
-            if (kPassBox.box.strictlyContains(c.x, c.y)) return {HumanMove::Pass};
-            // Still drawn after a take-back to move 1 or 2, but inactive there.
-            if (game_.moveNumber > 2 && kTakeBackBox.box.strictlyContains(c.x, c.y))
-                return {HumanMove::TakeBack};
-            const auto hit = hitCell(k_, c.x, c.y);
-            if (hit && isLegal(game_.board, playerToMove(game_), *hit)) return {HumanMove::Place, *hit};
-        }
-    }
-
     void showResult() {
         show();
-        printAt(53, 3, kTextWhite, std::string(27, ' '));
-        fillBox(440, 50, 630, 266, kBlack);
-        fillBox(500, 266, 620, 292, kBlack);
+        printAt(kTurnCol, kTurnRow, kTextWhite, std::string(kTurnCells, ' '));
+        fillBox(kPromptArea, kBlack);
+        fillBox(kTakeBackBox.box, kBlack);
         printAt(55, 3, kTextWhite, tr("ＧＡＭＥ終了"));
         const Totals t = totals(game_.board);
         printResult(55, 6, resultOf(t.blue, t.red));
-        notify(GameStep::End);
+        notify(Step::End);
         clearGame(game_);
     }
 

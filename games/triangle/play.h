@@ -1,17 +1,16 @@
 #pragma once
 // Triangle War from the menu to the replay question: the option screens, the board
 // screen and its turns, the end screen. Returns when the replay is declined.
-#include <functional>
-
 #include "games/triangle/rules.h"
 #include "shell/help.h"
+#include "shell/shell.h"
 
 namespace tessaro {
 
 namespace triangle {
 // What just happened to the game, for an observer (tests and the fuzz driver).
-enum class GameStep { Start, Placement, Pass, TakeBack, End };
-using Observer = std::function<void(GameStep, const TriangleGame&)>;
+enum class Step { Start, Placement, Pass, TakeBack, End };
+using Observer = GameObserver<Step, TriangleGame>;
 }  // namespace triangle
 
 void playTriangleWar();

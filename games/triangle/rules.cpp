@@ -33,6 +33,14 @@ std::array<Cell, 3> cornerTerritoryCells(int n) {
 
 namespace {
 
+[[maybe_unused]] bool isPlayer(int p) { return p == kBlueSide || p == kRedSide; }
+// A size the store holds; 0 is a board not set up yet, with no cells.
+[[maybe_unused]] bool storedSize(const TriangleBoard& b) { return b.rows >= 0 && b.rows <= kMaxRows; }
+// One record entry for each move number before the current one.
+[[maybe_unused]] bool recordComplete(const TriangleGame& g) {
+    return g.moveNumber >= 1 && g.moves.size() + 1 == static_cast<std::size_t>(g.moveNumber);
+}
+
 struct HandicapPlan {
     int player;
     bool top, bottom;  // the top corner; both bottom corners
@@ -58,6 +66,8 @@ void clearBoard(TriangleBoard& b) {
 }  // namespace
 
 void setUp(TriangleGame& g, int sizeChoice, Handicap handicap) {
+    assert(sizeChoice >= 1 && sizeChoice <= 5);
+    assert(handicap >= Handicap::RedThree && handicap <= Handicap::BlueThree);
     g.board.rows = rowCount(sizeChoice);
     clearBoard(g.board);
     g.moves.clear();
@@ -87,6 +97,7 @@ bool isLegal(const TriangleBoard& b, int player, Cell c) {
 }
 
 void updateTerritory(TriangleBoard& b, Cell y) {
+    assert(storedSize(b));
     if (!isBoardCell(b, y)) return;
     const int v = b.at(y);
     if (v == kBlueStone || v == kRedStone) return;
@@ -100,35 +111,45 @@ void updateTerritory(TriangleBoard& b, Cell y) {
 }
 
 void reevaluateNeighbours(TriangleBoard& b, Cell c) {
+    assert(isBoardCell(b, c));  // a down cell's upper neighbour exists only on the board
     const Neighbours n = neighbours(b, c);
     for (int i = 0; i < n.count; ++i) updateTerritory(b, n.cell[i]);
 }
 
 void recomputeAll(TriangleBoard& b) {
+    assert(storedSize(b));
     for (int r = 1; r <= b.rows; ++r)
         for (int c = firstColumn(r); c <= lastColumn(r); ++c) reevaluateNeighbours(b, {r, c});
 }
 
 void putStone(TriangleBoard& b, int player, Cell c) {
+    // A stone never goes on a stone: the record would name one cell twice. Whose territory
+    // may take it is the callers' test (isLegal).
+    assert(isPlayer(player) && isBoardCell(b, c) && b.at(c) != kBlueStone && b.at(c) != kRedStone);
     b.at(c) = ownStone(player);
     reevaluateNeighbours(b, c);
 }
 
 void place(TriangleGame& g, Cell c) {
+    assert(recordComplete(g));
     putStone(g.board, playerToMove(g), c);
     g.moves.push_back(encodeCell(c));
     ++g.moveNumber;
 }
 
 void pass(TriangleGame& g) {
+    assert(recordComplete(g));
     g.moves.push_back(0);
     ++g.moveNumber;
 }
 
 bool undoTwoMoves(TriangleGame& g) {
+    assert(recordComplete(g));
     if (g.moveNumber < 3 || g.moves.size() < 2) return false;
     for (int i = 0; i < 2; ++i) {
-        if (const int v = g.moves.back(); v != 0) g.board.at(decodeCell(v)) = kEmpty;
+        const int v = g.moves.back();
+        assert(v == 0 || isBoardCell(g.board, decodeCell(v)));
+        if (v != 0) g.board.at(decodeCell(v)) = kEmpty;
         g.moves.pop_back();
     }
     g.moveNumber -= 2;

@@ -3,6 +3,7 @@
 // to the side with more stones on the cells sharing an edge with it. Pure functions on
 // plain records: no drawing, no input.
 #include <array>
+#include <cassert>
 #include <vector>
 
 namespace tessaro::triangle {
@@ -37,8 +38,9 @@ struct Cell {
 constexpr int encodeCell(Cell c) { return c.row * 100 + c.col; }
 constexpr Cell decodeCell(int v) { return {v / 100, v % 100}; }
 
-// Board rows for size choice k (1-5): 3, 5, 7, 9 or 11.
+// Board rows for size choice k (1-5): 3, 5, 7, 9 or 11, and back.
 constexpr int rowCount(int k) { return 2 * k + 1; }
+constexpr int sizeChoice(int rows) { return (rows - 1) / 2; }
 constexpr int firstColumn(int row) { return 12 - row; }
 constexpr int lastColumn(int row) { return 10 + row; }
 // Apex at the top when row and column have the same parity.
@@ -49,8 +51,18 @@ struct TriangleBoard {
     // Entries that are not board cells stay 0.
     std::array<std::array<int, kStoreCols>, kStoreRows> value{};
 
-    int& at(Cell c) { return value[c.row][c.col]; }
-    int at(Cell c) const { return value[c.row][c.col]; }
+    int& at(Cell c) {
+        assert(inStore(c));
+        return value[c.row][c.col];
+    }
+    int at(Cell c) const {
+        assert(inStore(c));
+        return value[c.row][c.col];
+    }
+    // The board's cells and the spare rim around them.
+    static constexpr bool inStore(Cell c) {
+        return c.row >= 0 && c.row < kStoreRows && c.col >= 0 && c.col < kStoreCols;
+    }
     int cellCount() const { return rows * rows; }
     bool operator==(const TriangleBoard&) const = default;
 };

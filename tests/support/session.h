@@ -113,6 +113,7 @@ public:
             current->inGame_ = true;
             entry([](Step step, const Game& g) { current->observe(step, g); });
             current->inGame_ = false;
+            ++current->returnedToTitle;
         };
         menu[choice_ - 1].f10Handler = f10Handler_;
         screen_.random.seed(seed);
@@ -154,6 +155,9 @@ public:
     // set `then` again); without it the window closes.
     std::function<void(GameSession&)> then;
     int waits = 0, strategyClicks = 0, maxStrategyClicks = 20000;
+    // How often the game returned to the title screen (its replay declined); 0 while the
+    // run ended in the game.
+    int returnedToTitle = 0;
 
 private:
     void observe(Step step, const Game& g) {

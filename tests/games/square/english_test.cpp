@@ -15,6 +15,7 @@ namespace tessaro::square {
 namespace {
 
 namespace tt = tessaro::testing;
+using testing::clickAmount;
 using testing::digitAt;
 using testing::kBackAt;
 using testing::kPlusTenAt;
@@ -26,11 +27,6 @@ Menu squareMenu() {
     Menu m{};
     m[2].play = playSquareWar;
     return m;
-}
-
-void clickAmount(Session& s, int tens, int digit) {
-    for (int i = 0; i < tens; ++i) s.click(kPlusTenAt);
-    s.click(digitAt(digit));
 }
 
 // Two people through every part of a person's turn: the point panel and its "戻る", totals
@@ -78,17 +74,14 @@ void wholeGame(Session& s, int setup, int redPoints, Random& rng) {
         const int i = redPoints < kStartingPoints ? redPoints - 90 : redPoints - 101;
         s.click(testing::kHandicapYesAt).click(60 * i + 47, redPoints < kStartingPoints ? 209 : 259);
     }
-    s.strategy = [&rng, redPoints, declined = false](Session& self) mutable -> std::optional<Point> {
+    s.strategy = [&rng, redPoints, declined = false](auto& self, const Canvas&) mutable -> std::optional<Point> {
         if (declined) return std::nullopt;  // back at the title: the end of the run
-        const SquareGame g = self.seen.empty() ? newGame(redPoints) : self.seen.back();
+        const SquareGame g = self.seen.empty() ? newGame(redPoints) : self.last();
         if (gameOver(g)) {
             declined = true;
             return testing::kReplayNoAt;
         }
-        const Move m = testing::randomLegalMove(g, rng);
-        for (int i = 0; i < m.amount / 10; ++i) self.clickNext(kPlusTenAt);
-        self.clickNext(digitAt(m.amount % 10));
-        return squareAt(m.row, m.col);
+        return testing::clickMove(self, testing::randomLegalMove(g, rng));
     };
 }
 
@@ -125,7 +118,7 @@ TEST(SquareEnglish, PlaySessionsFit) {
             Random rng(static_cast<std::uint64_t>(c.setup));
             wholeGame(s, c.setup, c.redPoints, rng);
             s.run(static_cast<std::uint64_t>(c.setup + c.redPoints));
-            EXPECT_TRUE(!s.seen.empty() && gameOver(s.seen.back()));
+            EXPECT_TRUE(!s.seen.empty() && gameOver(s.last()));
         });
     }
 }
@@ -141,16 +134,16 @@ TEST(SquareEnglish, Screens) {
     tt::saveCanvas(*panel, "square_en_panel");
 
     Session s;
-    s.click(testing::kMenuSquareWar).expect([&s](const Canvas&) { s.snapshot("en_setup"); });
-    s.click(testing::setupAt(3)).expect([&s](const Canvas&) { s.snapshot("en_question"); });
-    s.click(testing::kHandicapYesAt).expect([&s](const Canvas&) { s.snapshot("en_handicap"); });
-    s.click(607, 260).expect([&s](const Canvas&) { s.snapshot("en_first_turn"); });
+    s.click(testing::kMenuSquareWar).expect([&s](const Canvas&) { s.snapshot("square_en_setup"); });
+    s.click(testing::setupAt(3)).expect([&s](const Canvas&) { s.snapshot("square_en_question"); });
+    s.click(testing::kHandicapYesAt).expect([&s](const Canvas&) { s.snapshot("square_en_handicap"); });
+    s.click(607, 260).expect([&s](const Canvas&) { s.snapshot("square_en_first_turn"); });
     s.click(squareAt(3, 3));
     clickAmount(s, 2, 5);
     s.click(squareAt(1, 1));
     clickAmount(s, 1, 0);
-    s.expect([&s](const Canvas&) { s.snapshot("en_move3"); });
-    s.click(squareAt(3, 3)).expect([&s](const Canvas&) { s.snapshot("en_panel_minimum"); });
+    s.expect([&s](const Canvas&) { s.snapshot("square_en_move3"); });
+    s.click(squareAt(3, 3)).expect([&s](const Canvas&) { s.snapshot("square_en_panel_minimum"); });
     s.run();
 
     Session end;
@@ -159,10 +152,10 @@ TEST(SquareEnglish, Screens) {
     clickAmount(end, 10, 0);
     end.click(squareAt(5, 5));
     clickAmount(end, 0, 2);
-    end.expect([&end](const Canvas&) { end.snapshot("en_pass"); });
+    end.expect([&end](const Canvas&) { end.snapshot("square_en_pass"); });
     end.click(squareAt(5, 5));
     clickAmount(end, 9, 8);
-    end.expect([&end](const Canvas&) { end.snapshot("en_end"); });
+    end.expect([&end](const Canvas&) { end.snapshot("square_en_end"); });
     end.run();
 
     const auto computers = tt::screenAfterClicks(
@@ -178,7 +171,7 @@ auto fieldsOf(const SquareGame& g) {
 TEST(SquareEnglish, SameClicksSameGameInBothLanguages) {
     for (const int setup : {1, 2, 3}) {
         SCOPED_TRACE("setup " + std::to_string(setup));
-        std::vector<SquareGame> seen[2];
+        std::vector<Session::Seen> seen[2];
         for (int english = 0; english < 2; ++english) {
             std::optional<tt::EnglishTexts> language;
             if (english) {
@@ -192,10 +185,12 @@ TEST(SquareEnglish, SameClicksSameGameInBothLanguages) {
             seen[english] = s.seen;
         }
         ASSERT_FALSE(seen[0].empty());
-        EXPECT_TRUE(gameOver(seen[0].back()));
+        EXPECT_TRUE(gameOver(seen[0].back().game));
         ASSERT_EQ(seen[0].size(), seen[1].size());
-        for (std::size_t i = 0; i < seen[0].size(); ++i)
-            EXPECT_TRUE(fieldsOf(seen[0][i]) == fieldsOf(seen[1][i])) << "state " << i;
+        for (std::size_t i = 0; i < seen[0].size(); ++i) {
+            EXPECT_EQ(seen[0][i].step, seen[1][i].step) << "state " << i;
+            EXPECT_TRUE(fieldsOf(seen[0][i].game) == fieldsOf(seen[1][i].game)) << "state " << i;
+        }
     }
 }
 

@@ -12,6 +12,7 @@ namespace {
 using tessaro::testing::anyPixel;
 
 using testing::Session;
+using testing::clickAmount;
 using testing::digitAt;
 using testing::squareAt;
 using testing::kBackAt;
@@ -34,17 +35,12 @@ void expectCell(const Canvas& cv, int col, int row, const Cell& want) {
 int fillOf(const Canvas& cv, int r, int c) { return cv.pixel(64 * c - 20, 72 * r - 1); }
 int markerOf(const Canvas& cv, int r, int c) { return cv.pixel(64 * c + 2, 72 * r + 51); }
 
-void clickAmount(Session& s, int tens, int digit) {
-    for (int i = 0; i < tens; ++i) s.click(kPlusTenAt);
-    s.click(digitAt(digit));
-}
-
-Session& startGame(Session& s, int setup) {
+testing::SessionBase& startGame(Session& s, int setup) {
     return s.click(testing::kMenuSquareWar)
         .expect([](const Canvas& cv) { EXPECT_TRUE(anyPixel(cv, {230, 10, 400, 46}, kRed)) << "title"; })
         .click(testing::setupAt(setup))
         .expect([&s](const Canvas& cv) {
-            s.snapshot("question");
+            s.snapshot("square_question");
             EXPECT_TRUE(anyPixel(cv, {254, 162, 420, 180}, kWhite)) << "handicap question";
             EXPECT_EQ(cv.pixel(230, 201), kWhite);
             EXPECT_EQ(cv.pixel(380, 192), kWhite);
@@ -78,7 +74,7 @@ TEST(SquarePlay, PersonAgainstPersonThroughThePointPanel) {
     // Move 1, BLUE: the panel, "戻る", totals reset when out of range, then 25.
     s.click(20, 200).click(354, 200).click(200, 417).click(500, 190);  // all ignored
     s.click(squareAt(3, 3)).expect([&s](const Canvas& cv) {
-        s.snapshot("panel");
+        s.snapshot("square_panel");
         expectCell(cv, 53, 4, {" 1 以上必要", kTextYellow});
         expectCell(cv, 53, 6, {"計   0", kTextYellow});
         EXPECT_TRUE(anyPixel(cv, {420, 40, 600, 58}, kWhite)) << "heading";
@@ -102,7 +98,7 @@ TEST(SquarePlay, PersonAgainstPersonThroughThePointPanel) {
     clickAmount(s, 2, 5);
     s.expect([&s](const Canvas& cv) {
         ASSERT_EQ(s.seen.size(), 1u);
-        EXPECT_EQ(s.seen.back().history, (std::vector<int>{2533}));
+        EXPECT_EQ(s.last().history, (std::vector<int>{2533}));
         expectCell(cv, 22, 14, {"25", kTextCyan});
         expectCell(cv, 25, 14, {" 0", kTextMagenta});
         expectCell(cv, 22, 6, {" 6", kTextCyan});
@@ -132,11 +128,11 @@ TEST(SquarePlay, PersonAgainstPersonThroughThePointPanel) {
         expectCell(cv, 62, 23, {" 75      90", kTextWhite});
         EXPECT_EQ(cv.pixel(430, 176), kWhite) << "take-back offered at move 3";
         EXPECT_TRUE(anyPixel(cv, {490, 180, 554, 198}, kYellow));
-        s.snapshot("pvp_move3");
+        s.snapshot("square_pvp_move3");
     });
     // Move 3, BLUE takes back both moves.
     s.click(kTakeBackAt).expect([&s](const Canvas& cv) {
-        EXPECT_EQ(s.seen.back().moveNumber, 1);
+        EXPECT_EQ(s.last().moveNumber, 1);
         expectCell(cv, 20, 1, {"  1 手目です", kTextWhite});
         expectCell(cv, 42, 1, {"ＢＬＵＥ", kTextCyan});
         expectCell(cv, 62, 21, {"  0       0", kTextWhite});
@@ -150,7 +146,7 @@ TEST(SquarePlay, PersonAgainstPersonThroughThePointPanel) {
     s.click(squareAt(3, 3));
     clickAmount(s, 10, 0);
     s.expect([&s](const Canvas& cv) {
-        s.snapshot("markers");
+        s.snapshot("square_markers");
         EXPECT_EQ(markerOf(cv, 3, 3), kYellow) << "not open for RED";
         EXPECT_EQ(markerOf(cv, 1, 1), kBlack);
         EXPECT_EQ(textAt(cv, 22, 14, 1), "%") << "100 overflows its two cells";
@@ -169,7 +165,7 @@ TEST(SquarePlay, PersonAgainstPersonThroughThePointPanel) {
         EXPECT_EQ(cv.pixel(615, 241), kWhite);
         EXPECT_TRUE(anyPixel(cv, {460, 170, 580, 188}, kGreen)) << "ＲＥＰＬＡＹ ？";
         EXPECT_EQ(cv.pixel(490, 100), kBlack) << "panel cleared";
-        s.snapshot("pvp_end");
+        s.snapshot("square_pvp_end");
     });
     s.click(486, 213).click(486, 237).click(530, 225).click(testing::kReplayNoAt);  // three ignored
     s.expect([](const Canvas& cv) { EXPECT_EQ(textAt(cv, 60, 4, 8), "Ver. 2.0") << "back at the title"; });
@@ -186,7 +182,7 @@ TEST(SquarePlay, WinnerAndReplayStartAfresh) {
     s.click(squareAt(5, 5));
     clickAmount(s, 0, 2);
     s.expect([&s](const Canvas& cv) {
-        s.snapshot("pass");
+        s.snapshot("square_pass");
         expectCell(cv, 53, 7, {"ＰＡＳＳ", kTextGreen});
         expectCell(cv, 42, 1, {"ＲＥＤ　の番です", kTextMagenta});
     });
@@ -196,7 +192,7 @@ TEST(SquarePlay, WinnerAndReplayStartAfresh) {
         expectCell(cv, 55, 5, {"ＢＬＵＥ", kTextCyan});
         expectCell(cv, 63, 5, {"  勝利", kTextYellow});
         EXPECT_EQ(s.backend.pauses(), (std::vector<int>{80}));
-        EXPECT_EQ(s.backend.passLineAtPause, (std::vector<std::string>{"ＰＡＳＳ"}));
+        EXPECT_EQ(s.passLineAtPause, (std::vector<std::string>{"ＰＡＳＳ"}));
     });
     s.click(testing::kReplayYesAt);
     s.expect([](const Canvas& cv) {
@@ -227,12 +223,12 @@ TEST(SquarePlay, PanelBordersAndTakeBackAgainstTheComputer) {
     // The computer replies without a click; at move 3 BLUE takes back both moves.
     s.expect([&s](const Canvas& cv) {
         ASSERT_EQ(s.seen.size(), 2u);
-        EXPECT_EQ(s.seen.back().moveNumber, 3);
-        EXPECT_EQ(s.seen.back().history[0], 433);
+        EXPECT_EQ(s.last().moveNumber, 3);
+        EXPECT_EQ(s.last().history[0], 433);
         EXPECT_EQ(cv.pixel(430, 176), kWhite) << "take-back offered";
     });
     s.click(kTakeBackAt).expect([&s](const Canvas& cv) {
-        const SquareGame& g = s.seen.back();
+        const SquareGame& g = s.last();
         EXPECT_EQ(g.moveNumber, 1);
         EXPECT_EQ(g.currentPlayer, kBlueSide);
         EXPECT_EQ(g.influence, Influence{});
@@ -249,6 +245,7 @@ TEST(SquarePlay, PanelBordersAndTakeBackAgainstTheComputer) {
     });
     s.run();
     EXPECT_EQ(s.seen.size(), 3u) << "the computer did not move again after the take-back";
+    EXPECT_EQ(s.steps(), (std::vector<Step>{Step::Move, Step::Move, Step::TakeBack}));
 }
 
 TEST(SquarePlay, HandicapValues) {
@@ -271,7 +268,7 @@ TEST(SquarePlay, HandicapValues) {
             EXPECT_EQ(cv.pixel(614, 272), kWhite);
             EXPECT_FALSE(anyPixel(cv, {254, 162, 420, 180}, kWhite)) << "the question erased";
             EXPECT_TRUE(anyPixel(cv, {596, 250, 613, 267}, kYellow)) << "110's last digit";
-            if (k.value == 90) s.snapshot("handicap");
+            if (k.value == 90) s.snapshot("square_handicap");
         });
         s.click(19, 209).click(621, 209).click(300, 195).click(300, 273);  // outside: ignored
         s.click(k.at).expect([&](const Canvas& cv) {
@@ -284,14 +281,11 @@ TEST(SquarePlay, HandicapValues) {
 
 // A person's turn by clicks: a random legal move from the state last reported, entered as
 // "+10"s and a final digit.
-std::optional<Point> personMove(Session& s, SquareGame& g, Random& rng) {
+std::optional<Point> personMove(testing::SessionBase& s, SquareGame& g, Random& rng) {
     const Canvas& cv = s.canvas();
     if (textAt(cv, 55, 3, 12) == "ＧＡＭＥ終了") return testing::kReplayNoAt;
-    if (!s.seen.empty()) g = s.seen.back();
-    const Move m = testing::randomLegalMove(g, rng);
-    for (int i = 0; i < m.amount / 10; ++i) s.clickNext(kPlusTenAt);
-    s.clickNext(digitAt(m.amount % 10));
-    return squareAt(m.row, m.col);
+    if (!s.seen.empty()) g = s.last();
+    return testing::clickMove(s, testing::randomLegalMove(g, rng));
 }
 
 TEST(SquarePlay, EverySetupPlaysToTheEnd) {
@@ -303,12 +297,12 @@ TEST(SquarePlay, EverySetupPlaysToTheEnd) {
             bool ended = false;
             std::string shownResult;
             startGame(s, setup);
-            s.strategy = [&](Session& self) -> std::optional<Point> {
+            s.strategy = [&](auto& self, const Canvas&) -> std::optional<Point> {
                 if (ended) return std::nullopt;
                 if (textAt(self.canvas(), 55, 3, 12) == "ＧＡＭＥ終了") {
                     ended = true;
                     shownResult = textAt(self.canvas(), 55, 5, 8);
-                    if (seed == 1) self.snapshot("setup" + std::to_string(setup) + "_end");
+                    if (seed == 1) self.snapshot("square_setup" + std::to_string(setup) + "_end");
                     return testing::kReplayNoAt;
                 }
                 return personMove(self, g, rng);
@@ -316,7 +310,7 @@ TEST(SquarePlay, EverySetupPlaysToTheEnd) {
             s.run(seed);
             EXPECT_TRUE(ended) << "setup " << setup << " seed " << seed;
             ASSERT_FALSE(s.seen.empty());
-            const SquareGame& last = s.seen.back();
+            const SquareGame& last = s.last();
             EXPECT_TRUE(gameOver(last));
             const char* expected[] = {"ＢＬＵＥ", "ＲＥＤ", "引き分け"};
             EXPECT_EQ(shownResult.rfind(expected[static_cast<int>(result(last))], 0), 0u) << shownResult;
@@ -345,12 +339,13 @@ TEST(SquarePlay, ComputersPlayAloneAndPauseOnlyAfterPass) {
         // A pass leaves both points as they were; each one pauses 0.8 s with ＰＡＳＳ shown.
         std::array<int, 2> before{100, seed % 2 ? 110 : 100};
         int gamePasses = 0;
-        for (const SquareGame& g : s.seen) {
+        for (const auto& [step, g] : s.seen) {
             if (g.pointsLeft == before) ++gamePasses;
             before = g.pointsLeft;
         }
         EXPECT_EQ(s.backend.pauses(), std::vector<int>(gamePasses, 80)) << "seed " << seed;
-        for (const std::string& line : s.backend.passLineAtPause) EXPECT_EQ(line, "ＰＡＳＳ");
+        EXPECT_EQ(s.count(Step::Pass), gamePasses) << "seed " << seed;
+        for (const std::string& line : s.passLineAtPause) EXPECT_EQ(line, "ＰＡＳＳ");
     }
 }
 

@@ -1,5 +1,6 @@
 // Square War under random clicks: after every move, pass and take-back the state must be
-// one the rules can reach.
+// one the rules can reach, and the step what the game says it was.
+#include <optional>
 #include <string>
 
 #include "games/square/play.h"
@@ -31,8 +32,33 @@ void checkState(tessaro::fuzz::Context& ctx, const SquareGame& g) {
     ctx.check(replayed == g.influence, "influence differs from the history's moves");
 }
 
+// Against the state reported before: a move spends points, a pass spends none, and a
+// take-back goes back two move numbers.
+void checkStep(tessaro::fuzz::Context& ctx, const SquareGame& before, Step step, const SquareGame& g) {
+    const int spent = before.pointsLeft[before.currentPlayer] - g.pointsLeft[before.currentPlayer];
+    switch (step) {
+    case Step::Move:
+        ctx.check(spent > 0 && g.pointsLeft[1 - before.currentPlayer] == before.pointsLeft[1 - before.currentPlayer],
+                  "a move did not spend the mover's points alone");
+        break;
+    case Step::Pass:
+        ctx.check(g.pointsLeft == before.pointsLeft && g.influence == before.influence, "a pass changed the game");
+        break;
+    case Step::TakeBack:
+        ctx.check(g.moveNumber == before.moveNumber - 2 && g.currentPlayer == before.currentPlayer,
+                  "a take-back did not go back two moves");
+        break;
+    }
+}
+
 }  // namespace
 
 TESSARO_FUZZ_TARGET(square, "square", [](tessaro::fuzz::Context& ctx) {
-    tessaro::playSquareWar([&ctx](const SquareGame& g) { checkState(ctx, g); });
+    std::optional<SquareGame> before;  // none at the start of a game
+    tessaro::playSquareWar([&](Step step, const SquareGame& g) {
+        checkState(ctx, g);
+        if (before) checkStep(ctx, *before, step, g);
+        before.reset();
+        if (!gameOver(g)) before = g;
+    });
 });

@@ -12,17 +12,17 @@ namespace {
 using namespace tessaro::triangle;
 
 void checkStep(tessaro::fuzz::Context& ctx, std::map<int, TriangleBoard>& before, TriangleGame& last,
-               GameStep step, const TriangleGame& g) {
+               Step step, const TriangleGame& g) {
     const Totals t = totals(g.board);
     ctx.check(t.blue + t.red <= g.board.cellCount(), "totals exceed the cell count");
     TriangleBoard recount = g.board;
     recomputeAll(recount);
     ctx.check(recount == g.board, "territory does not follow the stones");
     switch (step) {
-    case GameStep::Start:
+    case Step::Start:
         before.clear();
         break;
-    case GameStep::Placement: {
+    case Step::Placement: {
         ctx.check(g.moveNumber == last.moveNumber + 1 && !g.moves.empty(), "placement without a new move");
         if (g.moves.empty()) break;
         const Cell c = decodeCell(g.moves.back());
@@ -31,16 +31,16 @@ void checkStep(tessaro::fuzz::Context& ctx, std::map<int, TriangleBoard>& before
         ctx.check(g.board.at(c) == ownStone(mover), "the placed stone is missing");
         break;
     }
-    case GameStep::Pass:
+    case Step::Pass:
         ctx.check(g.board == last.board && g.moveNumber == last.moveNumber + 1, "a pass changed the board");
         break;
-    case GameStep::TakeBack: {
+    case Step::TakeBack: {
         ctx.check(g.moveNumber == last.moveNumber - 2, "a take-back did not go back two moves");
         const auto it = before.find(g.moveNumber);
         ctx.check(it != before.end() && it->second == g.board, "a take-back did not restore the board");
         break;
     }
-    case GameStep::End:
+    case Step::End:
         break;
     }
     before[g.moveNumber] = g.board;
@@ -55,14 +55,14 @@ void playOnce(tessaro::fuzz::Context& ctx) {
     ctx.suggestClicks = [&] {
         std::vector<tessaro::Point> clicks;
         if (!onBoard) return clicks;
-        const int k = (last.board.rows - 1) / 2;
+        const int k = sizeChoice(last.board.rows);
         for (const Cell c : boardCells(last.board.rows))
             if (isLegal(last.board, playerToMove(last), c)) clicks.push_back(referencePoint(k, c));
         return clicks;
     };
-    tessaro::playTriangleWar([&](GameStep step, const TriangleGame& g) {
+    tessaro::playTriangleWar([&](Step step, const TriangleGame& g) {
         checkStep(ctx, before, last, step, g);
-        onBoard = step != GameStep::End;
+        onBoard = step != Step::End;
     });
 }
 
