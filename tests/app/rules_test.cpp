@@ -9,6 +9,7 @@
 #include "app/title.h"
 #include "screen/headless.h"
 #include "tests/support/layout.h"
+#include "tests/support/rules_pages.h"
 
 namespace tessaro {
 namespace {
@@ -176,25 +177,17 @@ TEST(Rules, ReadDuringComputerPlayTheGameIsTheSame) {
     EXPECT_TRUE(pentagon(40) == plainPentagon);
 }
 
-// Every game's rules: a few pages in both languages, the English all English.
+// Every game's rules: a few pages in both languages, the English all English, under the
+// game's own name in its title's colour.
 TEST(Rules, EveryGamesPagesInBothLanguages) {
     for (const GameInfo& g : allGames()) {
-        ASSERT_NE(g.help, nullptr) << g.name;
+        SCOPED_TRACE(std::string(g.name));
+        ASSERT_NE(g.help, nullptr);
         const HelpText& help = g.help();
-        for (bool english : {false, true}) {
-            std::optional<testing::EnglishTexts> en;
-            if (english) en.emplace();
-            EXPECT_EQ(std::string_view(tr(help.title)), english ? g.english : std::string_view(help.title)) << g.name;
-            const auto pages = helpPages(help);
-            EXPECT_GE(pages.size(), 1u) << g.name;
-            EXPECT_LE(pages.size(), 4u) << g.name << (english ? " in English" : "");
-            for (const HelpPage& p : pages)
-                for (const HelpLine& l : p) {
-                    EXPECT_LE(textCells(l.text), kHelpWidth) << l.text;
-                    if (!english) continue;
-                    for (char32_t ch : decodeUtf8(l.text)) EXPECT_FALSE(testing::layout::isJapanese(ch)) << l.text;
-                }
-        }
+        EXPECT_EQ(help.titleColour, kRed);
+        testing::expectRulesFit(help, 1, 4);
+        testing::EnglishTexts english;
+        EXPECT_EQ(std::string_view(tr(help.title)), g.english);
     }
 }
 

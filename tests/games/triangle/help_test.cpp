@@ -2,28 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "games/triangle/play.h"
-#include "tests/support/layout.h"
+#include "tests/support/rules_pages.h"
 
 namespace tessaro {
 namespace {
 
-TEST(TriangleHelp, AFewPagesInEitherLanguage) {
-    const HelpText& help = triangleWarHelp();
-    EXPECT_EQ(std::string_view(help.title), "三 角 大 戦");
-    EXPECT_EQ(help.titleColour, kRed);
-    const auto japanese = helpPages(help);
-    testing::EnglishTexts english;
-    ASSERT_TRUE(english.ok());
-    EXPECT_EQ(std::string_view(tr(help.title)), "Triangle War");
-    const auto pages = helpPages(help);
-    for (const auto& p : {japanese, pages}) {
-        EXPECT_GE(p.size(), 2u);
-        EXPECT_LE(p.size(), 4u);
-    }
-    for (const HelpPage& page : pages)
-        for (const HelpLine& line : page)
-            for (char32_t ch : decodeUtf8(line.text)) EXPECT_FALSE(testing::layout::isJapanese(ch)) << line.text;
-}
+TEST(TriangleHelp, AFewPagesInEitherLanguage) { testing::expectRulesFit(triangleWarHelp(), 2, 4); }
 
 }  // namespace
 }  // namespace tessaro
