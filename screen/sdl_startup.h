@@ -36,11 +36,9 @@ inline void keepDbusFromAutolaunching() {
 
 inline void setSdlStartupHints() {
     keepDbusFromAutolaunching();
-    // The window surface straight from the software renderer: under X servers without
-    // GPUs the OpenGL path costs threads and a slow first frame for a 640 x 432 canvas.
+    // The window surface is the X server's own image, not a renderer's texture: under X
+    // servers without GPUs the OpenGL path costs threads and a slow first frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // A game that waits for a click must not keep the screen on.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
