@@ -14,6 +14,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/language.h"
@@ -33,6 +34,17 @@ public:
 private:
     bool ok_ = false;
 };
+
+// Runs `play` once in Japanese and once in English and returns what each gave, Japanese
+// first: a game played with the same clicks and seed must come out the same in both.
+template <class Play>
+auto inBothLanguages(Play play) {
+    auto japanese = play();
+    EnglishTexts english;
+    EXPECT_TRUE(english.ok()) << "no English catalogue under " << TESSARO_LOCALE_DIR;
+    auto inEnglish = play();
+    return std::pair{std::move(japanese), std::move(inEnglish)};
+}
 
 namespace layout {
 

@@ -149,13 +149,7 @@ Played playOwnStrengths() {
 }
 
 TEST(HegemonEnglish, SameClicksSameGameInBothLanguages) {
-    const Played japanese = playOwnStrengths();
-    Played english;
-    {
-        EnglishTexts en;
-        ASSERT_TRUE(en.ok());
-        english = playOwnStrengths();
-    }
+    const auto [japanese, english] = tessaro::testing::inBothLanguages(playOwnStrengths);
     ASSERT_EQ(japanese.steps, english.steps);
     EXPECT_TRUE(japanese.seen == english.seen);
     ASSERT_FALSE(japanese.seen.empty());

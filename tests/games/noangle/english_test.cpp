@@ -154,13 +154,7 @@ std::vector<Session::Seen> playPlannedGame() {
 }
 
 TEST(NoAngleEnglish, SameClicksSameGameInBothLanguages) {
-    const std::vector<Session::Seen> japanese = playPlannedGame();
-    std::vector<Session::Seen> english;
-    {
-        EnglishTexts en;
-        ASSERT_TRUE(en.ok());
-        english = playPlannedGame();
-    }
+    const auto [japanese, english] = tessaro::testing::inBothLanguages(playPlannedGame);
     ASSERT_GT(japanese.size(), 60u);
     EXPECT_TRUE(japanese == english);
 }

@@ -114,13 +114,7 @@ TEST(SalesEnglish, SameGameInBothLanguages) {
         s.run(99);
         return s.seen;
     };
-    const std::vector<testing::Seen> japanese = play();
-    std::vector<testing::Seen> english;
-    {
-        EnglishTexts inEnglish;
-        ASSERT_TRUE(inEnglish.ok());
-        english = play();
-    }
+    const auto [japanese, english] = tessaro::testing::inBothLanguages(play);
     ASSERT_EQ(japanese.size(), english.size());
     ASSERT_EQ(japanese.back().step, Step::End);
     for (std::size_t i = 0; i < japanese.size(); ++i) {

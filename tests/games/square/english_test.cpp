@@ -171,25 +171,19 @@ auto fieldsOf(const SquareGame& g) {
 TEST(SquareEnglish, SameClicksSameGameInBothLanguages) {
     for (const int setup : {1, 2, 3}) {
         SCOPED_TRACE("setup " + std::to_string(setup));
-        std::vector<Session::Seen> seen[2];
-        for (int english = 0; english < 2; ++english) {
-            std::optional<tt::EnglishTexts> language;
-            if (english) {
-                language.emplace();
-                ASSERT_TRUE(language->ok());
-            }
+        const auto [japanese, english] = tt::inBothLanguages([&] {
             Session s;
             Random rng(42);
             wholeGame(s, setup, 104, rng);
             s.run(7);
-            seen[english] = s.seen;
-        }
-        ASSERT_FALSE(seen[0].empty());
-        EXPECT_TRUE(gameOver(seen[0].back().game));
-        ASSERT_EQ(seen[0].size(), seen[1].size());
-        for (std::size_t i = 0; i < seen[0].size(); ++i) {
-            EXPECT_EQ(seen[0][i].step, seen[1][i].step) << "state " << i;
-            EXPECT_TRUE(fieldsOf(seen[0][i].game) == fieldsOf(seen[1][i].game)) << "state " << i;
+            return s.seen;
+        });
+        ASSERT_FALSE(japanese.empty());
+        EXPECT_TRUE(gameOver(japanese.back().game));
+        ASSERT_EQ(japanese.size(), english.size());
+        for (std::size_t i = 0; i < japanese.size(); ++i) {
+            EXPECT_EQ(japanese[i].step, english[i].step) << "state " << i;
+            EXPECT_TRUE(fieldsOf(japanese[i].game) == fieldsOf(english[i].game)) << "state " << i;
         }
     }
 }

@@ -110,27 +110,21 @@ TEST(TriangleEnglish, Screens) {
 TEST(TriangleEnglish, SameClicksSameGameInBothLanguages) {
     for (const int setup : {1, 2, 3}) {
         SCOPED_TRACE("setup " + std::to_string(setup));
-        std::vector<Session::Seen> steps[2];
-        for (int english = 0; english < 2; ++english) {
-            std::optional<tt::EnglishTexts> language;
-            if (english) {
-                language.emplace();
-                ASSERT_TRUE(language->ok());
-            }
+        const auto [japanese, english] = tt::inBothLanguages([&] {
             Session t;
             options(t, setup, 3, Handicap::RedOne);
             playToTheEnd(t, 3);
             EXPECT_FALSE(runInGame(t, 11));
-            steps[english] = t.seen;
-        }
-        ASSERT_FALSE(steps[0].empty());
-        EXPECT_EQ(steps[0].back().step, Step::End);
-        ASSERT_EQ(steps[0].size(), steps[1].size());
-        for (std::size_t i = 0; i < steps[0].size(); ++i) {
-            EXPECT_EQ(steps[0][i].step, steps[1][i].step) << "step " << i;
-            EXPECT_TRUE(steps[0][i].game.board == steps[1][i].game.board) << "step " << i;
-            EXPECT_EQ(steps[0][i].game.moveNumber, steps[1][i].game.moveNumber) << "step " << i;
-            EXPECT_EQ(steps[0][i].game.moves, steps[1][i].game.moves) << "step " << i;
+            return t.seen;
+        });
+        ASSERT_FALSE(japanese.empty());
+        EXPECT_EQ(japanese.back().step, Step::End);
+        ASSERT_EQ(japanese.size(), english.size());
+        for (std::size_t i = 0; i < japanese.size(); ++i) {
+            EXPECT_EQ(japanese[i].step, english[i].step) << "step " << i;
+            EXPECT_TRUE(japanese[i].game.board == english[i].game.board) << "step " << i;
+            EXPECT_EQ(japanese[i].game.moveNumber, english[i].game.moveNumber) << "step " << i;
+            EXPECT_EQ(japanese[i].game.moves, english[i].game.moves) << "step " << i;
         }
     }
 }
