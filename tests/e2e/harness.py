@@ -286,9 +286,15 @@ class Tessaro:
         time.sleep(seconds)
 
     def shot(self):
-        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, check=True,
-                              stdout=subprocess.PIPE).stdout
-        return Screenshot(data)
+        # xwd walks the window tree, so a window that goes while it walks (a window manager
+        # making its frames) fails the capture with BadWindow; the next one is whole.
+        for attempt in range(5):
+            run = subprocess.run(["xwd", "-root", "-silent"], env=self.env,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            if run.returncode == 0:
+                return Screenshot(run.stdout)
+            time.sleep(0.05)
+        raise AssertionError("xwd could not capture the screen: %s" % run.stderr.decode().strip())
 
     def pixel(self, x, y):
         return self.shot().pixel(x, y)

@@ -246,7 +246,10 @@ def no_bus_left(binary):
     check(not left, "closing left these running: %s" % left)
     left = left_running(binary, dict(no_bus, DBUS_SESSION_BUS_ADDRESS="autolaunch:"))
     for pid in left:
-        os.kill(pid, signal.SIGTERM)
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass   # ended already: the daemon's helper leaves once the daemon has gone
     check("dbus-daemon" in left.values(), "autolaunch: started no bus here: %s" % left)
 
 
