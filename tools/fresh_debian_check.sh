@@ -38,7 +38,15 @@ suite=bookworm
 [ "$(id -u)" -eq 0 ] || skip "it needs root (debootstrap, mount and chroot)"
 command -v debootstrap >/dev/null || skip "debootstrap is not installed (scripts/setup.sh installs it)"
 command -v unshare >/dev/null || skip "unshare is not installed (Debian package util-linux)"
-unshare --mount --pid --fork true 2>/dev/null || skip "this machine does not allow new mount and PID namespaces"
+# What the root needs of the kernel, tried once in namespaces like its own: a container may
+# allow the namespaces and still refuse a new /proc, sysfs or devpts in them.
+unshare --mount --propagation private --pid --fork --net sh -c '
+  d="$(mktemp -d)" && trap "rmdir \"\$d\"" EXIT &&
+  mount -t proc proc "$d" && umount "$d" &&
+  mount -t sysfs -o ro sysfs "$d" && umount "$d" &&
+  mount -t devpts -o newinstance,ptmxmode=0666 devpts "$d" && umount "$d" &&
+  mount -t tmpfs -o mode=755,nosuid dev "$d" && umount "$d"' 2>/dev/null ||
+  skip "this machine does not allow new mount, PID and network namespaces with their own /proc, /sys and /dev/pts"
 
 # The archive URIs of this machine's apt sources (one-line .list files and deb822 .sources
 # files), those that list $suite itself first; the first that serves $suite is the mirror.
