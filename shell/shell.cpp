@@ -110,14 +110,16 @@ void printResult(int col, int row, Result result) {
     printText({tr("  勝利")});
 }
 
+std::optional<bool> yesNoHit(const LabelledBox& yes, const LabelledBox& no, int x, int y) {
+    if (yes.box.strictlyContains(x, y)) return true;
+    if (no.box.strictlyContains(x, y)) return false;
+    return std::nullopt;
+}
+
 bool askYesNo(const LabelledBox& yes, const LabelledBox& no) {
     drawLabelledBox(yes);
     drawLabelledBox(no);
-    return *waitForHit([&](int x, int y) -> std::optional<bool> {
-        if (yes.box.strictlyContains(x, y)) return true;
-        if (no.box.strictlyContains(x, y)) return false;
-        return std::nullopt;
-    });
+    return *waitForHit([&](int x, int y) { return yesNoHit(yes, no, x, y); });
 }
 
 bool askYesNoQuestion(int x, std::string_view question) {

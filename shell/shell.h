@@ -103,7 +103,9 @@ Result resultOf(int blueCount, int redCount);
 // "引き分け", or the winner's label followed by "  勝利".
 void printResult(int col, int row, Result result);
 
-// Draws the two boxes and waits for a click strictly inside one of them: true for `yes`.
+// Which of the two boxes a click is strictly inside: true for `yes`, nothing for neither.
+std::optional<bool> yesNoHit(const LabelledBox& yes, const LabelledBox& no, int x, int y);
+// Draws the two boxes and waits for a click that yesNoHit answers: true for `yes`.
 bool askYesNo(const LabelledBox& yes, const LabelledBox& no);
 // The YES/NO question of Square War's handicap and Hex War's optional rules: the question
 // at (x,162) in white, a small "ＹＥＳ" box, a large "ＮＯ" box and "Click Left Button".

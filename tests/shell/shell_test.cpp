@@ -21,6 +21,18 @@ TEST(WhoPlaysFirst, HitTest) {
     for (const Case& c : cases) EXPECT_EQ(whoPlaysFirstHit(c.x, c.y), c.setup) << c.x << "," << c.y;
 }
 
+TEST(YesNo, HitTestIsStrictlyInsideABox) {
+    const LabelledBox yes{{230, 201, 298, 231}, {240, 207}, "ＹＥＳ"};
+    const LabelledBox no{{380, 192, 464, 240}, {390, 198}, "ＮＯ"};
+    struct Case { int x, y; std::optional<bool> answer; };
+    const Case cases[] = {
+        {231, 202, true}, {297, 230, true}, {230, 215, std::nullopt}, {298, 215, std::nullopt},
+        {260, 201, std::nullopt}, {260, 231, std::nullopt}, {381, 193, false}, {463, 239, false},
+        {380, 215, std::nullopt}, {464, 215, std::nullopt}, {340, 215, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(yesNoHit(yes, no, c.x, c.y), c.answer) << c.x << "," << c.y;
+}
+
 TEST(WhoPlaysFirst, DrawsAndWaitsForABox) {
     HeadlessScreen hs;
     hs.backend.script({Event::press(300, 178), Event::press(159, 250), Event::press(300, 250)});
