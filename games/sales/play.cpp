@@ -34,8 +34,8 @@ constexpr NameRow kStateNames[] = {
 // The same names one by one, [y][x], for a language that places each name itself.
 constexpr const char* kStateName[kSize][kSize] = {
     // TRANSLATORS: the names of the US states on the map, one per state, centred in the
-    // state's bottom row: at most eight cells (a state is eight wide, and an eight-cell
-    // name starts on its left border), at most seven in the leftmost column.
+    // state's bottom row: at most seven cells (a state is eight wide with its grid line, so
+    // a seven-cell name is kept apart from the next).
     {N_("ﾜｼﾝﾄﾝ"), N_("ﾓﾝﾀﾅ"), N_("ﾉｰｽﾀﾞｺﾀ"), N_("ﾐﾈｿﾀ"), N_("ｳｨｽｺﾝｼﾝ"), N_("ﾆｭｰﾖｰｸ")},
     {N_("ｵﾚｺﾞﾝ"), N_("ﾜｲｵﾐﾝｸﾞ"), N_("ｻｳｽﾀﾞｺﾀ"), N_("ｱｲｵﾜ"), N_("ｲﾘﾉｲ"), N_("ｵﾊｲｵ")},
     {N_("ｶﾘﾌｫﾙﾆｱ"), N_("ｱｲﾀﾞﾎ"), N_("ﾈﾌﾞﾗｽｶ"), N_("ﾐｽﾞｰﾘ"), N_("ｲﾝﾃﾞｨｱﾅ"), N_("ﾒﾘｰﾗﾝﾄﾞ")},
@@ -246,7 +246,10 @@ void printPlayerLine(const SalesGame& g, int p) {
 }
 
 // Japanese prints each row of names as it stands; another language centres every name
-// (half-width, eight cells at most) under its state, in the same text rows.
+// (half-width, seven cells at most, clear of the grid lines) under its state, in the same
+// text rows.
+constexpr std::size_t kStateNameCells = 7;
+
 void printStateNames() {
     if (currentLanguage() == Language::Japanese) {
         for (const NameRow& n : kStateNames) printAt(n.col, n.row, kTextYellow, n.text);
@@ -256,7 +259,7 @@ void printStateNames() {
         std::u32string line(kTextCols, U' ');
         for (int x = 0; x < kSize; ++x) {
             const std::u32string name = decodeUtf8(tr(kStateName[y][x]));
-            const std::size_t width = std::min<std::size_t>(name.size(), 8);
+            const std::size_t width = std::min<std::size_t>(name.size(), kStateNameCells);
             const std::size_t first = static_cast<std::size_t>(8 * x + 5) - width / 2;
             line.replace(first, width, name.substr(0, width));
         }
