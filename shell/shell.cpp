@@ -40,6 +40,17 @@ int textCells(std::string_view text) {
     return n;
 }
 
+void drawOptionTitle(std::string_view title) {
+    // Eleven cells at x 230; a cell at 2× is two cell widths, so a cell less moves it right by one.
+    constexpr int kJapaneseX = 230, kJapaneseCells = 11;
+    drawText(kJapaneseX + (kJapaneseCells - textCells(title)) * kCellWidth, 10, title, 2, 2, kRed);
+}
+
+void drawHeading(int x, int y, std::string_view japanese, int colour) {
+    const std::string_view text = tr(japanese);
+    drawText(x + (textCells(japanese) - textCells(text)) * kCellWidth / 2, y, text, 1, 1, colour);
+}
+
 LabelledBox centredLabel(const LabelledBox& b, std::string_view text) {
     // Inside the outline, a pixel clear of it on each side.
     const int width = b.box.x2 - b.box.x1 - 3, height = b.box.y2 - b.box.y1 - 3;
@@ -169,7 +180,7 @@ constexpr LabelledBox kSelectorBoxes[] = {
 }  // namespace
 
 void whoPlaysFirst() {
-    drawText(256, 90, tr("どれにしますか ?"), 1, 1, kYellow);
+    drawHeading(256, 90, N_("どれにしますか ?"), kYellow);
     for (const LabelledBox& b : kSelectorBoxes) drawClickBox(b.box);
     for (const LabelledBox& b : kSelectorBoxes) drawBoxLabel(b);
     drawText(256, 364, tr("Click Left Button"), 1, 1, kYellow);

@@ -52,6 +52,12 @@ LabelledBox centredLabel(const LabelledBox& b, std::string_view text);
 void drawClickBox(Canvas& cv, const Rect& r);
 // Cells a text takes on the text layer (two for a full-width character).
 int textCells(std::string_view text);
+// The title of Hex, Pentagon, Square and Triangle War over their option screens: at 2× in
+// red, its middle where the middle of the Japanese title ("六 角 大 戦" at x 230) stands.
+void drawOptionTitle(std::string_view title);
+// A heading over a column of boxes: `japanese` at (x, y), and a translation centred where
+// the Japanese text would stand, so it stays over the middle of the boxes.
+void drawHeading(int x, int y, std::string_view japanese, int colour);
 void drawLabelledBoxes(std::span<const LabelledBox> boxes);
 
 // The option screens' rule for a column of boxes: x within the boxes' sides, borders

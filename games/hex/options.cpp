@@ -81,7 +81,7 @@ void eraseValues() {
 
 int choosePlayers() {
     clearScreen();
-    drawText(230, 10, tr("六 角 大 戦"), 2, 2, kRed);
+    drawOptionTitle(tr("六 角 大 戦"));
     drawText(240, 70, tr("何人でプレイしますか ?"), 1, 1, kWhite);
     for (int i = 2; i <= 6; ++i) {
         drawClickBox(playersBox(i));

@@ -14,11 +14,7 @@ namespace {
 
 // --- Option screens ---
 
-// The title over the option screens, centred where the Japanese title stands.
-void drawTitle() {
-    const std::string_view title = tr("五 角 大 戦");
-    drawText(230 + (11 - textCells(title)) * kCellWidth, 10, title, 2, 2, kRed);
-}
+void drawTitle() { drawOptionTitle(tr("五 角 大 戦")); }
 
 MessageTime chooseMessageTime() {
     drawText(200, 70, tr("メッセージ表示時間はいくらにしますか ?"), 1, 1, kWhite);

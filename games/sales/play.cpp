@@ -319,7 +319,7 @@ int drawStyle() { return static_cast<int>(intPart(randomFraction() * 3)); }
 PlayerSetup chooseSetup(SalesGame& g) {
     g.typeA[kBluePlayer] = drawStyle();
     g.typeA[kRedPlayer] = drawStyle();
-    drawText(156, 90, tr("どれにしますか ?"), 1, 1, kWhite);
+    drawHeading(156, 90, N_("どれにしますか ?"), kWhite);
     drawLabelledBoxes(kSetupBoxes);
     drawText(156, 364, tr("Click Left Button"), 1, 1, kYellow);
     const PlayerSetup setup = waitFor(setupHit);

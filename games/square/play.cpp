@@ -204,7 +204,7 @@ Replay endScreen(SquareGame& g) {
 
 Replay playOneGame(const Observer& observer) {
     clearScreen();
-    drawText(230, 10, tr("四 角 大 戦"), 2, 2, kRed);
+    drawOptionTitle(tr("四 角 大 戦"));
     const PlayerSetup setup = chooseWhoPlaysFirst();
     const int redPoints = askHandicap() ? chooseRedPoints() : kStartingPoints;
     SquareGame g = newGame(redPoints);

@@ -11,7 +11,7 @@ namespace {
 
 int chooseSize() {
     fillBox(kSizeScreen, kBlack);
-    drawText(208, 90, tr("盤面サイズはどれにしますか ?"), 1, 1, kYellow);
+    drawHeading(208, 90, N_("盤面サイズはどれにしますか ?"), kYellow);
     drawLabelledBoxes(kSizeBoxes);
     drawText(256, 410, tr("Click Left Button"), 1, 1, kYellow);
     return *waitForHit([](int x, int y) { return sizeChoiceAt({x, y}); });
@@ -163,7 +163,7 @@ void playTriangleWar(const triangle::Observer& observer) {
     using namespace triangle;
     do {
         clearScreen();
-        drawText(230, 10, tr("三 角 大 戦"), 2, 2, kRed);
+        drawOptionTitle(tr("三 角 大 戦"));
         const PlayerSetup setup = chooseWhoPlaysFirst();
         const int k = chooseSize();
         const Handicap handicap = chooseHandicap();
