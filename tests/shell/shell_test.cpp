@@ -4,6 +4,7 @@
 #include "screen/headless.h"
 #include "shell/shell.h"
 #include "tests/support/golden.h"
+#include "tests/support/layout.h"
 #include "tests/support/pixels.h"
 
 namespace tessaro {
@@ -140,6 +141,34 @@ TEST(SharedScreens, YesNoQuestion) {
         EXPECT_EQ(answer, c.answer) << c.x << "," << c.y;
         EXPECT_EQ(hs.canvas().pixel(380, 192), kWhite);
         EXPECT_TRUE(anyPixel(hs.canvas(), 254, 162, 420, 179, kWhite));
+    }
+}
+
+// The middle of what `draw` paints in `colour` between rows y1 and y2.
+template <class Draw>
+int middleOfDrawing(Draw draw, int y1, int y2, int colour) {
+    HeadlessScreen hs;
+    draw();
+    int left = kCanvasWidth, right = -1;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = 0; x < kCanvasWidth; ++x)
+            if (hs.canvas().pixel(x, y) == colour) left = std::min(left, x), right = std::max(right, x);
+    EXPECT_LE(left, right) << "nothing drawn";
+    return (left + right) / 2;
+}
+
+TEST(EnglishOptionScreens, TitlesAndHeadingsStandOverTheMiddleTheJapaneseDo) {
+    struct Case { std::function<void()> draw; int y1, y2, colour; };
+    const Case cases[] = {
+        {[] { drawOptionTitle(tr("六 角 大 戦")); }, 10, 45, kRed},
+        {[] { drawOptionTitle(tr("五 角 大 戦")); }, 10, 45, kRed},
+        {[] { drawOptionTitle(tr("四 角 大 戦")); }, 10, 45, kRed},
+        {[] { drawOptionTitle(tr("三 角 大 戦")); }, 10, 45, kRed},
+        {[] { drawHeading(256, 90, "どれにしますか ?", kYellow); }, 90, 107, kYellow},
+    };
+    for (const Case& c : cases) {
+        const auto [japanese, english] = testing::inBothLanguages([&] { return middleOfDrawing(c.draw, c.y1, c.y2, c.colour); });
+        EXPECT_NEAR(english, japanese, 8);
     }
 }
 
