@@ -171,12 +171,7 @@ bool isComputer(PlayerSetup setup, int side) {
 }
 
 namespace {
-constexpr LabelledBox kSelectorBoxes[] = {
-    {{160, 132, 480, 174}, {204, 144}, N_("先手　人間  　　 後手　ＣＯＭ")},
-    {{160, 182, 480, 224}, {204, 194}, N_("先手　ＣＯＭ　　 後手　人間")},
-    {{160, 232, 480, 274}, {204, 244}, N_("先手　人間　　　 後手　人間")},
-    {{160, 282, 480, 324}, {204, 294}, N_("先手　ＣＯＭ　　 後手　ＣＯＭ")},
-};
+constexpr auto kSelectorBoxes = whoPlaysFirstBoxes();
 }  // namespace
 
 void whoPlaysFirst() {

@@ -75,6 +75,22 @@ enum class PlayerSetup : int {
 // side 0 is the first side (BLUE), 1 the second (RED).
 bool isComputer(PlayerSetup setup, int side);
 
+// The selector's four boxes, one for each PlayerSetup in order, moved `dx` pixels to the
+// right: Exclusive Sales shows them 100 pixels to the left of the other games.
+constexpr std::array<LabelledBox, 4> whoPlaysFirstBoxes(int dx = 0) {
+    std::array<LabelledBox, 4> boxes{{
+        {{160, 132, 480, 174}, {204, 144}, N_("先手　人間  　　 後手　ＣＯＭ")},
+        {{160, 182, 480, 224}, {204, 194}, N_("先手　ＣＯＭ　　 後手　人間")},
+        {{160, 232, 480, 274}, {204, 244}, N_("先手　人間　　　 後手　人間")},
+        {{160, 282, 480, 324}, {204, 294}, N_("先手　ＣＯＭ　　 後手　ＣＯＭ")},
+    }};
+    for (LabelledBox& b : boxes) {
+        b.box.x1 += dx;
+        b.box.x2 += dx;
+        b.label.x += dx;
+    }
+    return boxes;
+}
 // Draws the selector.
 void whoPlaysFirst();
 // The setup a click at (x,y) selects, or 0 when it hits no box.

@@ -77,12 +77,7 @@ constexpr LabelledBox kRulesBox{{200, 260, 440, 310}, {240, 267}, N_("ルール�
 constexpr Rect kTitleBand{kStartBox.box.x1, kStartBox.box.y1, kRulesBox.box.x2, kRulesBox.box.y2};
 constexpr int kTitleSplitY = 235;
 
-constexpr LabelledBox kSetupBoxes[] = {
-    {{60, 132, 380, 174}, {104, 144}, N_("先手　人間  　　 後手　ＣＯＭ")},
-    {{60, 182, 380, 224}, {104, 194}, N_("先手　ＣＯＭ　　 後手　人間")},
-    {{60, 232, 380, 274}, {104, 244}, N_("先手　人間　　　 後手　人間")},
-    {{60, 282, 380, 324}, {104, 294}, N_("先手　ＣＯＭ　　 後手　ＣＯＭ")},
-};
+constexpr auto kSetupBoxes = whoPlaysFirstBoxes(-100);
 
 constexpr LabelledBox kPowerYes{{390, 150, 510, 200}, {402, 156}, N_("ＹＥＳ"), 2, 2};
 constexpr LabelledBox kPowerNo{{390, 230, 510, 280}, {418, 236}, N_("ＮＯ"), 2, 2};
