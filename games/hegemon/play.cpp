@@ -175,11 +175,18 @@ void drawTitle(std::string_view question) {
     printAt(25, 7, kTextWhite, question);
 }
 
+// Japanese prints the three labels from one column; another language centres each in its
+// box, as the other games' box labels are.
 void drawOptionBoxes(std::string_view a, std::string_view b, std::string_view c, int labelCol) {
+    constexpr int kBoxMiddleCol = (kOptionBoxes[0].x1 + kOptionBoxes[0].x2) / 2 / kCellWidth;
+    const bool japanese = currentLanguage() == Language::Japanese;
+    const int rows[] = {10, 13, 16};
+    const std::string_view labels[] = {a, b, c};
     for (const Rect& r : kOptionBoxes) drawClickBox(r);
-    printAt(labelCol, 10, kTextYellow, tr(a));
-    printAt(labelCol, 13, kTextYellow, tr(b));
-    printAt(labelCol, 16, kTextYellow, tr(c));
+    for (int i = 0; i < 3; ++i) {
+        const std::string_view text = tr(labels[i]);
+        printAt(japanese ? labelCol : kBoxMiddleCol - textCells(text) / 2, rows[i], kTextYellow, text);
+    }
 }
 
 int waitForOption() {

@@ -103,7 +103,9 @@ TEST(HegemonEnglish, ScreensAndTheBoardDump) {
     s.click(kMenuHegemon).expect([&s](const Canvas& cv) {
         s.snapshot("hegemon_en_game_type");
         EXPECT_EQ(textAt(cv, 25, 7, 33), "Which kind of game will you play?");
-        EXPECT_EQ(textAt(cv, 34, 13, 15), "Extended game A");
+        // Each label centred in its box (x 220-420, around column 40).
+        EXPECT_EQ(textAt(cv, 35, 10, 10), "Basic game");
+        EXPECT_EQ(textAt(cv, 33, 13, 15), "Extended game A");
     });
     s.click(optionAt(1)).expect([&s](const Canvas& cv) {
         s.snapshot("hegemon_en_board");
