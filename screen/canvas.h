@@ -74,6 +74,13 @@ struct Canvas {
 inline bool isHalfWidth(char32_t ch) {
     return (ch >= 0x20 && ch <= 0x7E) || (ch >= 0xFF61 && ch <= 0xFF9F);
 }
+// Cells a character takes on the text layer: two for a full-width one.
+inline int cellsOf(char32_t ch) { return isHalfWidth(ch) ? 1 : 2; }
+inline int cellsOf(std::u32string_view text) {
+    int n = 0;
+    for (char32_t ch : text) n += cellsOf(ch);
+    return n;
+}
 
 std::u32string decodeUtf8(std::string_view s);
 std::string encodeUtf8(std::u32string_view s);

@@ -28,6 +28,13 @@ void repeatPixels(const std::uint32_t* src, int n, int k, std::uint32_t* out) {
     }
 }
 
+// The largest canvas-shaped size within w x h: the side that limits fills it.
+Size canvasShapeWithin(int w, int h) {
+    if (static_cast<long long>(w) * kCanvasHeight <= static_cast<long long>(h) * kCanvasWidth)
+        return {w, static_cast<int>(static_cast<long long>(w) * kCanvasHeight / kCanvasWidth)};
+    return {static_cast<int>(static_cast<long long>(h) * kCanvasWidth / kCanvasHeight), h};
+}
+
 }  // namespace
 
 Placement Placement::fit(Size window) {
@@ -40,13 +47,8 @@ Placement Placement::fit(Size window) {
                      kCanvasWidth * p.scale, kCanvasHeight * p.scale};
         return p;
     }
-    // The side that limits fills the window; the other keeps the canvas's shape.
-    int pw = w, ph = h;
-    if (static_cast<long long>(w) * kCanvasHeight <= static_cast<long long>(h) * kCanvasWidth)
-        ph = static_cast<int>(static_cast<long long>(w) * kCanvasHeight / kCanvasWidth);
-    else
-        pw = static_cast<int>(static_cast<long long>(h) * kCanvasWidth / kCanvasHeight);
-    p.picture = {(w - pw) / 2, (h - ph) / 2, pw, ph};
+    const Size s = canvasShapeWithin(w, h);
+    p.picture = {(w - s.w) / 2, (h - s.h) / 2, s.w, s.h};
     return p;
 }
 
@@ -178,10 +180,8 @@ Size openingSize(int scale, Size usable, Borders borders) {
         int k = std::max(scale, 1);
         while (k > 1 && (kCanvasWidth * k > w || kCanvasHeight * k > h)) --k;
         size = {kCanvasWidth * k, kCanvasHeight * k};
-    } else if (static_cast<long long>(w) * kCanvasHeight <= static_cast<long long>(h) * kCanvasWidth) {
-        size = {w, static_cast<int>(static_cast<long long>(w) * kCanvasHeight / kCanvasWidth)};
     } else {
-        size = {static_cast<int>(static_cast<long long>(h) * kCanvasWidth / kCanvasHeight), h};
+        size = canvasShapeWithin(w, h);
     }
     return {std::max(size.w, kSmallestWindow.w), std::max(size.h, kSmallestWindow.h)};
 }

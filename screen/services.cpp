@@ -19,13 +19,6 @@ void record(DrawRecord::Kind kind, int x1, int y1, int x2, int y2, int colour = 
     if (drawLog) drawLog->push_back({kind, x1, y1, x2, y2, std::string(text), colour});
 }
 
-// Cells a text takes: two for a full-width character.
-int cellsOf(std::u32string_view text) {
-    int n = 0;
-    for (char32_t ch : text) n += isHalfWidth(ch) ? 1 : 2;
-    return n;
-}
-
 // `lead` goes into the same buffer: a sign prepended with operator+ trips GCC 12's
 // -Wrestrict at -O3.
 std::string wholeText(double n, const char* lead = "") {
@@ -241,7 +234,9 @@ void printFormatted(std::string_view format, std::initializer_list<PrintItem> it
 void drawText(int x, int y, std::string_view text, int sx, int sy, int c) {
     Screen& s = screen();
     const std::u32string chars = decodeUtf8(text);
-    record(DrawRecord::Kind::Text, x, y, x + cellsOf(chars) * kCellWidth * sx - 1, y + kCellHeight * sy - 1, c, text);
+    if (drawLog)
+        record(DrawRecord::Kind::Text, x, y, x + cellsOf(chars) * kCellWidth * sx - 1, y + kCellHeight * sy - 1, c,
+               text);
     drawText(s.canvas, s.glyphs, x, y, chars, sx, sy, c);
 }
 

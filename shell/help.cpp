@@ -8,8 +8,6 @@ namespace tessaro {
 
 namespace {
 
-int cellsOf(char32_t ch) { return isHalfWidth(ch) ? 1 : 2; }
-
 // Japanese line breaking: no line starts with closing punctuation or a small kana, and
 // none ends with an opening bracket.
 bool mayNotStartLine(char32_t ch) {

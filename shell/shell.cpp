@@ -35,9 +35,7 @@ void drawClickBox(Canvas& cv, const Rect& r) {
 void drawClickBox(const Rect& r) { drawClickBox(r.x1, r.y1, r.x2, r.y2); }
 
 int textCells(std::string_view text) {
-    int n = 0;
-    for (char32_t ch : decodeUtf8(text)) n += isHalfWidth(ch) ? 1 : 2;
-    return n;
+    return cellsOf(decodeUtf8(text));
 }
 
 void drawOptionTitle(std::string_view title) {
@@ -121,16 +119,16 @@ void printResult(int col, int row, Result result) {
     printText({tr("  勝利")});
 }
 
-std::optional<bool> yesNoHit(const LabelledBox& yes, const LabelledBox& no, int x, int y) {
-    if (yes.box.strictlyContains(x, y)) return true;
-    if (no.box.strictlyContains(x, y)) return false;
+std::optional<bool> yesNoHit(const Rect& yes, const Rect& no, int x, int y) {
+    if (yes.strictlyContains(x, y)) return true;
+    if (no.strictlyContains(x, y)) return false;
     return std::nullopt;
 }
 
 bool askYesNo(const LabelledBox& yes, const LabelledBox& no) {
     drawLabelledBox(yes);
     drawLabelledBox(no);
-    return *waitForHit([&](int x, int y) { return yesNoHit(yes, no, x, y); });
+    return *waitForHit([&](int x, int y) { return yesNoHit(yes.box, no.box, x, y); });
 }
 
 bool askYesNoQuestion(int x, std::string_view question) {

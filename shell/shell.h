@@ -125,8 +125,8 @@ Result resultOf(int blueCount, int redCount);
 // "引き分け", or the winner's label followed by "  勝利".
 void printResult(int col, int row, Result result);
 
-// Which of the two boxes a click is strictly inside: true for `yes`, nothing for neither.
-std::optional<bool> yesNoHit(const LabelledBox& yes, const LabelledBox& no, int x, int y);
+// Which of the two rectangles a click is strictly inside: true for `yes`, nothing for neither.
+std::optional<bool> yesNoHit(const Rect& yes, const Rect& no, int x, int y);
 // Draws the two boxes and waits for a click that yesNoHit answers: true for `yes`.
 bool askYesNo(const LabelledBox& yes, const LabelledBox& no);
 // The YES/NO question of Square War's handicap and Hex War's optional rules: the question

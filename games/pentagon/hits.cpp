@@ -30,11 +30,7 @@ std::optional<int> playerCountAt(Click c) {
     return (c.x - 192) / 64 + 2;
 }
 
-std::optional<bool> personAt(int i, Click c) {
-    if (personYesRect(i).strictlyContains(c.x, c.y)) return true;
-    if (personNoRect(i).strictlyContains(c.x, c.y)) return false;
-    return std::nullopt;
-}
+std::optional<bool> personAt(int i, Click c) { return yesNoHit(personYesRect(i), personNoRect(i), c.x, c.y); }
 
 std::optional<int> baseAt(const PentagonGame& g, Click c) {
     const int n = regionAt(c.x, c.y);
@@ -79,11 +75,7 @@ CountAction countAt(Click c, int most) {
     return {CountAction::Count, *d};
 }
 
-std::optional<bool> replayAt(Click c) {
-    if (kReplayYesBand.strictlyContains(c.x, c.y)) return true;
-    if (kReplayNoBand.strictlyContains(c.x, c.y)) return false;
-    return std::nullopt;
-}
+std::optional<bool> replayAt(Click c) { return yesNoHit(kReplayYesBand, kReplayNoBand, c.x, c.y); }
 
 std::optional<ChangeAction> changeKey(std::string_view key) {
     if (key.size() != 1) return std::nullopt;

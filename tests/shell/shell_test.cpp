@@ -23,8 +23,7 @@ TEST(WhoPlaysFirst, HitTest) {
 }
 
 TEST(YesNo, HitTestIsStrictlyInsideABox) {
-    const LabelledBox yes{{230, 201, 298, 231}, {240, 207}, "ＹＥＳ"};
-    const LabelledBox no{{380, 192, 464, 240}, {390, 198}, "ＮＯ"};
+    const Rect yes{230, 201, 298, 231}, no{380, 192, 464, 240};
     struct Case { int x, y; std::optional<bool> answer; };
     const Case cases[] = {
         {231, 202, true}, {297, 230, true}, {230, 215, std::nullopt}, {298, 215, std::nullopt},

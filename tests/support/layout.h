@@ -66,7 +66,6 @@ inline bool isBlank(char32_t ch) { return ch == U' ' || ch == U'\u3000'; }
 inline bool isJapanese(char32_t ch) {
     return (ch >= 0x3000 && ch <= 0x30FF) || (ch >= 0x3400 && ch <= 0x9FFF) || (ch >= 0xFF00 && ch <= 0xFFEF);
 }
-inline int cellsOf(char32_t ch) { return isHalfWidth(ch) ? 1 : 2; }
 
 // The pixels a text's characters take, blanks at either end left out.
 inline Box inkBox(const DrawRecord& r) {
