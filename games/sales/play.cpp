@@ -241,26 +241,36 @@ void printPlayerLine(const SalesGame& g, int p) {
 }
 
 // Japanese prints each row of names as it stands; another language centres every name
-// (half-width, seven cells at most, clear of the grid lines) under its state, in the same
-// text rows.
-constexpr std::size_t kStateNameCells = 7;
+// (seven cells at most, a full-width letter taking two, clear of the grid lines) under its
+// state, in the same text rows, one print a row as the Japanese.
+constexpr int kStateNameCells = 7;
 
 void printStateNames() {
-    if (currentLanguage() == Language::Japanese) {
+    if (inJapanese()) {
         for (const NameRow& n : kStateNames) printAt(n.col, n.row, kTextYellow, n.text);
         return;
     }
+    constexpr char32_t kRightHalf = 0;  // the second cell of a full-width letter
     for (int y = 0; y < kSize; ++y) {
-        std::u32string line(kTextCols, U' ');
+        std::u32string cells(kTextCols, U' ');
+        int from = kTextCols, to = 0;  // the cells the names take, blanks between included
         for (int x = 0; x < kSize; ++x) {
-            const std::u32string name = decodeUtf8(tr(kStateName[y][x]));
-            const std::size_t width = std::min<std::size_t>(name.size(), kStateNameCells);
-            const std::size_t first = static_cast<std::size_t>(8 * x + 5) - width / 2;
-            line.replace(first, width, name.substr(0, width));
+            std::u32string name;
+            int width = 0;
+            for (char32_t ch : decodeUtf8(tr(kStateName[y][x]))) {
+                if (width + cellsOf(ch) > kStateNameCells) break;
+                name.push_back(ch);
+                if (cellsOf(ch) == 2) name.push_back(kRightHalf);
+                width += cellsOf(ch);
+            }
+            const int first = 8 * x + 5 - width / 2;
+            cells.replace(static_cast<std::size_t>(first), name.size(), name);
+            from = std::min(from, first);
+            to = std::max(to, first + width);
         }
-        const std::size_t col = line.find_first_not_of(U' ');
-        line.erase(line.find_last_not_of(U' ') + 1);
-        printAt(static_cast<int>(col), kStateNames[y].row, kTextYellow, encodeUtf8(line.substr(col)));
+        std::u32string line = cells.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+        std::erase(line, kRightHalf);
+        printAt(from, kStateNames[y].row, kTextYellow, encodeUtf8(line));
     }
 }
 
@@ -287,7 +297,7 @@ bool titleScreen() {
     // The Japanese title stands where it always has; another language's is centred over
     // the boxes.
     const std::string_view title = tr("独 占 販 売");
-    const int left = currentLanguage() == Language::Japanese ? 230 : 320 - textCells(title) * kCellWidth;
+    const int left = inJapanese() ? 230 : 320 - textCells(title) * kCellWidth;
     drawText(left, 32, title, 2, 2, kRed);
     drawLabelledBox(kStartBox);
     drawLabelledBox(kRulesBox);

@@ -1,6 +1,6 @@
 #pragma once
-// A game's rules for F1 in both languages: a few pages, every line inside its page, the
-// English free of Japanese, and the heading translated.
+// A game's rules for F1 in Japanese and every complete language: a few pages, every line
+// inside its page, a translation free of Japanese, and the heading translated.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,7 @@
 namespace tessaro::testing {
 
 inline void expectRulesFit(const HelpText& help, std::size_t minPages, std::size_t maxPages) {
-    const auto check = [&](const char* language, bool english) {
+    const auto check = [&](const std::string& language, bool translated) {
         SCOPED_TRACE(language);
         const auto pages = helpPages(help);
         EXPECT_GE(pages.size(), minPages);
@@ -20,20 +20,22 @@ inline void expectRulesFit(const HelpText& help, std::size_t minPages, std::size
             EXPECT_LE(page.size(), static_cast<std::size_t>(kHelpLinesPerPage));
             for (const HelpLine& line : page) {
                 EXPECT_LE(textCells(line.text), kHelpWidth) << line.text;
-                if (!english) continue;
+                if (!translated) continue;
                 for (char32_t ch : decodeUtf8(line.text)) {
                     if (!layout::isJapanese(ch)) continue;
-                    ADD_FAILURE() << "Japanese in an English line: " << line.text;
+                    ADD_FAILURE() << "Japanese in a translated line: " << line.text;
                     break;
                 }
             }
         }
     };
     check("Japanese", false);
-    EnglishTexts en;
-    ASSERT_TRUE(en.ok());
-    check("English", true);
-    for (char32_t ch : decodeUtf8(tr(help.title))) EXPECT_FALSE(layout::isJapanese(ch)) << "the heading";
+    for (const std::string& code : completeLanguages()) {
+        InLanguage language(code);
+        ASSERT_TRUE(language.ok()) << code;
+        check(code, true);
+        for (char32_t ch : decodeUtf8(tr(help.title))) EXPECT_FALSE(layout::isJapanese(ch)) << code << ": the heading";
+    }
 }
 
 }  // namespace tessaro::testing

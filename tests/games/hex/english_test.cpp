@@ -22,11 +22,11 @@ namespace {
 
 using namespace testing;
 using tessaro::testing::EnglishTexts;
-using tessaro::testing::expectEnglishFits;
+using tessaro::testing::expectTranslationsFit;
 
 // Looking at the English screens: a PNG of each, written in the English run only.
 void snapshotInEnglish(GameSession& s, const std::string& name) {
-    if (currentLanguage() == Language::English) s.snapshot("hex_en_" + name);
+    if (currentLanguage() == "en") s.snapshot("hex_en_" + name);
 }
 
 // The first purchase prompt is refused, every later one buys the first land it can.
@@ -141,7 +141,7 @@ constexpr Scenario kScenarios[] = {
 TEST(HexEnglish, EveryScreenFits) {
     for (const Scenario& sc : kScenarios) {
         SCOPED_TRACE(sc.name);
-        expectEnglishFits(sc.play);
+        expectTranslationsFit(sc.play);
     }
 }
 

@@ -85,7 +85,7 @@ TEST(PentagonEnglishTest, PlayScreensFit) {
     int i = 0;
     for (const Scenario& s : kScenarios) {
         SCOPED_TRACE(s.name);
-        testing::expectEnglishFits([&] { play(s); });
+        testing::expectTranslationsFit([&] { play(s); });
         testing::EnglishTexts english;
         play(s, ("pentagon_en_" + std::to_string(++i)).c_str());
     }
@@ -105,7 +105,7 @@ TEST(PentagonEnglishTest, OptionScreensBasesAndF10Fit) {
         EXPECT_TRUE(r.run(1));
         if (png) r.snapshot(png);
     };
-    testing::expectEnglishFits([&] { scenario(nullptr); });
+    testing::expectTranslationsFit([&] { scenario(nullptr); });
     testing::EnglishTexts english;
     scenario("pentagon_en_bases");
 }
@@ -119,7 +119,7 @@ TEST(PentagonEnglishTest, ComputerGameAndReplayFit) {
         EXPECT_TRUE(r.run(6));
         if (png) r.snapshot(png);
     };
-    testing::expectEnglishFits([&] { scenario(nullptr); });
+    testing::expectTranslationsFit([&] { scenario(nullptr); });
     testing::EnglishTexts english;
     scenario("pentagon_en_replay");
 }
