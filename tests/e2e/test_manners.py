@@ -1,5 +1,6 @@
 """How the program behaves on a desktop: it lets the screen saver start, says in one line of
-its own why it cannot start or go on, ends by SIGINT, SIGTERM and SIGHUP with their status,
+its own why it cannot start or go on, ends as the window closing when another client
+destroys its window, ends by SIGINT, SIGTERM and SIGHUP with their status,
 keeps its window from shrinking below a quarter of the canvas, takes the click that focuses
 it, and leaves no session bus running behind it."""
 import os
@@ -94,10 +95,10 @@ def error_lines(binary):
 
 def start_computer_game(t):
     """No-Angle War between two computers, under way."""
-    t.click(450, 198)                                   # 無 角 大 戦
-    t.wait_for(lambda s: s.pixel(160, 282) == (255, 255, 255), what="the player screen")
-    t.click(300, 300)                                   # ＣＯＭ against ＣＯＭ
-    t.wait_for(lambda s: s.pixel(32 * 4 + 45, 36 * 4 + 63) == BLUE, what="the board")
+    t.click(*t.place(450, 198))                         # 無 角 大 戦
+    t.wait_for(lambda s: s.pixel(*t.place(160, 282)) == (255, 255, 255), what="the player screen")
+    t.click(*t.place(300, 300))                         # ＣＯＭ against ＣＯＭ
+    t.wait_for(lambda s: s.pixel(*t.place(32 * 4 + 45, 36 * 4 + 63)) == BLUE, what="the board")
     t.settle(0.5)
 
 
@@ -132,6 +133,26 @@ def server_gone(binary):
         rc = t.wait_exit()
         check_one_line("the X server gone", rc, t.proc.stderr.read(),
                        'lost the connection to display "%s"; the X server ended or closed it' % t.display)
+
+
+def window_destroyed(binary):
+    """Another client destroying the window (`xdotool windowclose`) closes it as the close
+    box does: status 0 and nothing on stderr, in the middle of a computer game, on the
+    title screen, while the window is unmapped, and under a window manager."""
+    unmap = lambda t: t.xdotool("windowunmap", "--sync", t.window_ids()[0])
+    for where, window_manager, prepare in [("a computer game", False, start_computer_game),
+                                           ("the title screen", False, lambda t: None),
+                                           ("an unmapped window", False, unmap),
+                                           ("a computer game under openbox", True, start_computer_game)]:
+        with Tessaro(binary, window_manager=window_manager) as t:
+            prepare(t)
+            t.xdotool("windowclose", t.window_ids()[0])
+            try:
+                rc = t.wait_exit()
+            except AssertionError:
+                raise AssertionError("the window destroyed on %s: tessaro did not end" % where)
+            stderr = t.proc.stderr.read().decode()
+            check((rc, stderr) == (0, ""), "the window destroyed on %s: status %s, stderr %r" % (where, rc, stderr))
 
 
 class OtherWindow:
@@ -304,5 +325,5 @@ def minimum_size(binary):
         t.close_and_expect_exit()
 
 
-main(lambda b: (screen_saver(b), error_lines(b), server_gone(b), signals(b), minimum_size(b),
+main(lambda b: (screen_saver(b), error_lines(b), server_gone(b), window_destroyed(b), signals(b), minimum_size(b),
                 first_click_counts(b), no_bus_left(b), bus_at_runtime_dir(b)))
