@@ -265,6 +265,29 @@ struct SdlBackend::Impl {
         return true;
     }
 
+    // Without a window manager nobody hands the window the keyboard: SDL gives it the focus
+    // when it shows the window, but another client unmapping and mapping it again leaves
+    // the focus on nothing, so keys would go nowhere. It takes the focus back when it is
+    // mapped and when it is clicked; a window manager does that itself, and is left to.
+    void takeFocusWithoutWindowManager() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (ourWindow == None || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+        Display* display = info.info.x11.display;
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        if (focus == ourWindow || tessaro::windowManagerRuns(display)) return;
+        // Unmapped again meanwhile, the window cannot take it (BadMatch): nothing is lost.
+        XSync(display, False);
+        const XErrorHandler before = XSetErrorHandler(noteXError);
+        XSetInputFocus(display, ourWindow, RevertToParent, CurrentTime);
+        XSync(display, False);
+        XSetErrorHandler(before);
+#endif
+    }
+
     // With no window manager to ask (a kiosk, a bare X session) the window covers the
     // screen by itself: moved to its corner, as large as the screen, above the rest.
     std::optional<SDL_Rect> uncovered;  // where the window was before, while it covers
@@ -371,6 +394,7 @@ struct SdlBackend::Impl {
 #endif
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return Event::close();
+            if (e.window.event == SDL_WINDOWEVENT_SHOWN) takeFocusWithoutWindowManager();
             if (refitPending) refitToFrame();
             // A new size is a new surface, and an exposed window has lost its pixels: both
             // are painted whole.
@@ -380,6 +404,7 @@ struct SdlBackend::Impl {
             }
             return std::nullopt;
         case SDL_MOUSEBUTTONDOWN: {
+            takeFocusWithoutWindowManager();
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             const std::optional<Point> at = placement().toCanvas(e.button.x, e.button.y);
             if (!at) return std::nullopt;

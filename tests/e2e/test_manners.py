@@ -2,7 +2,8 @@
 its own why it cannot start or go on, ends as the window closing when another client
 destroys its window, ends by SIGINT, SIGTERM and SIGHUP with their status,
 keeps its window from shrinking below a quarter of the canvas, takes the click that focuses
-it, and leaves no session bus running behind it."""
+it, takes the keyboard back where no window manager gives it, and leaves no session bus
+running behind it."""
 import os
 import re
 import signal
@@ -231,6 +232,47 @@ def first_click_counts(binary):
         t.close_and_expect_exit()
 
 
+def focused_window(t):
+    from Xlib import display
+    d = display.Display(t.display)
+    focus = d.get_input_focus().focus
+    d.close()
+    return focus if isinstance(focus, int) else focus.id
+
+
+def keys_come_back_without_window_manager(binary):
+    """In a bare X session another client unmapping and mapping the window again leaves the
+    focus on nothing; the window takes it back, and F1 and Esc work again. With the focus
+    taken from it while it stays mapped, a click on it gives it back."""
+    from Xlib import X, display
+    rules_open = lambda s: s.pixel(536, 394) == WHITE and s.pixel(540, 400) == GREY
+
+    def wait_focus(what):
+        deadline = time.monotonic() + 5
+        while focused_window(t) != wid:
+            check(time.monotonic() < deadline, "the window did not take the focus back %s" % what)
+            time.sleep(0.05)
+
+    with Tessaro(binary) as t:
+        wid = t.window_ids()[0]
+        t.xdotool("windowunmap", "--sync", wid)
+        t.xdotool("windowmap", "--sync", wid)
+        wait_focus("when it was mapped again")
+        t.key("F1")
+        t.wait_for(rules_open, what="the rules after the window was mapped again")
+        t.key("Escape")
+        t.wait_title_screen("the title screen after Esc")
+        d = display.Display(t.display)
+        d.set_input_focus(X.NONE, X.RevertToNone, X.CurrentTime)
+        d.sync()
+        d.close()
+        t.click(20, 420)  # nothing there on the title screen
+        wait_focus("on a click")
+        t.key("F1")
+        t.wait_for(rules_open, what="the rules after a click gave the focus back")
+        t.close_and_expect_exit()
+
+
 def display_processes(display):
     """The processes running with `display` as their DISPLAY, as {pid: name}."""
     found = {}
@@ -326,4 +368,5 @@ def minimum_size(binary):
 
 
 main(lambda b: (screen_saver(b), error_lines(b), server_gone(b), window_destroyed(b), signals(b), minimum_size(b),
-                first_click_counts(b), no_bus_left(b), bus_at_runtime_dir(b)))
+                first_click_counts(b), keys_come_back_without_window_manager(b), no_bus_left(b),
+                bus_at_runtime_dir(b)))
