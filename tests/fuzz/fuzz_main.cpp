@@ -43,8 +43,8 @@ using namespace tessaro;
 
 // Rules for F1 of a few pages, over every game: what the overlay does does not depend on
 // the words.
-constexpr std::array<const char*, 40> kRulesParagraphs = [] {
-    std::array<const char*, 40> p{};
+constexpr std::array<HelpParagraph, 40> kRulesParagraphs = [] {
+    std::array<HelpParagraph, 40> p{};
     for (std::size_t i = 0; i < p.size(); ++i)
         p[i] = i % 8 == 0 ? "#Section" : "A paragraph of the rules, long enough to wrap onto a second line of the page it is on.";
     return p;

@@ -159,7 +159,7 @@ TEST(HegemonEnglish, SameClicksSameGameInBothLanguages) {
 }
 
 TEST(HegemonEnglish, RulesTakeAFewPagesInEitherLanguage) {
-    tessaro::testing::expectRulesFit(centralPlainHegemonHelp(), 2, 4);
+    tessaro::testing::expectRulesFit(centralPlainHegemonHelp());
 }
 
 }  // namespace

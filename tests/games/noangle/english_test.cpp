@@ -160,7 +160,7 @@ TEST(NoAngleEnglish, SameClicksSameGameInBothLanguages) {
 }
 
 TEST(NoAngleEnglish, RulesTakeAFewPagesInEitherLanguage) {
-    tessaro::testing::expectRulesFit(noAngleWarHelp(), 2, 4);
+    tessaro::testing::expectRulesFit(noAngleWarHelp());
 }
 
 }  // namespace
