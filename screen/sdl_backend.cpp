@@ -173,6 +173,8 @@ struct SdlBackend::Impl {
     Uint32 signalEvent = 0;
     std::thread signalWatch;
     int stopWatch[2] = {-1, -1};
+    // Where the pointer was last reported, in window pixels.
+    std::optional<Point> lastMotion;
 
     explicit Impl(GlyphCache& g) : glyphs(g) {}
 
@@ -350,9 +352,24 @@ struct SdlBackend::Impl {
             if (!at) return std::nullopt;
             return Event::press(at->x, at->y);
         }
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            // Only a pointer that moved: SDL also reports one when the window comes under it.
+            if (lastMotion && lastMotion->x == e.motion.x && lastMotion->y == e.motion.y) return std::nullopt;
+            lastMotion = Point{e.motion.x, e.motion.y};
+            const Placement place = placement();
+            if (place.picture.empty()) return std::nullopt;
+            const PixelRect& pic = place.picture;
+            // Over the black around the picture: the canvas's nearest edge.
+            const std::optional<Point> at = place.toCanvas(std::clamp(e.motion.x, pic.x, pic.right() - 1),
+                                                           std::clamp(e.motion.y, pic.y, pic.bottom() - 1));
+            if (!at) return std::nullopt;
+            return Event::motion(at->x, at->y);
+        }
         case SDL_TEXTINPUT: {
             const auto ch = static_cast<unsigned char>(e.text.text[0]);
-            if (ch >= 0x20 && ch < 0x7F && e.text.text[1] == 0) return Event::keyPress(static_cast<char>(ch));
+            // Space comes as its key, below, which moves the focus or presses.
+            if (ch > 0x20 && ch < 0x7F && e.text.text[1] == 0) return Event::keyPress(static_cast<char>(ch));
             return std::nullopt;
         }
         case SDL_KEYDOWN:
@@ -369,15 +386,20 @@ struct SdlBackend::Impl {
             case SDLK_PAGEUP: return Event::pageUp();
             case SDLK_PAGEDOWN: return Event::pageDown();
             case SDLK_F10: return Event::f10();
-            case SDLK_RETURN: case SDLK_KP_ENTER: return Event::keyPress('\r');
             case SDLK_BACKSPACE: return Event::keyPress('\b');
-            case SDLK_TAB: return Event::keyPress('\t');
             case SDLK_ESCAPE: return Event::keyPress('\x1b');
             case SDLK_DELETE: return Event::keyPress('\x7f');
-            case SDLK_RIGHT: return Event::keyPress('\x1c');
-            case SDLK_LEFT: return Event::keyPress('\x1d');
-            case SDLK_UP: return Event::keyPress('\x1e');
-            case SDLK_DOWN: return Event::keyPress('\x1f');
+            // The keyboard's focus; each still queues its character on the F10 screen.
+            case SDLK_RETURN: case SDLK_KP_ENTER: return Event::activate('\r', e.key.repeat != 0);
+            case SDLK_SPACE: return Event::activate(' ', e.key.repeat != 0);
+            case SDLK_TAB:
+                return Event::navigate((e.key.keysym.mod & KMOD_SHIFT) ? Event::Nav::Previous : Event::Nav::Next,
+                                       e.key.repeat != 0);
+            case SDLK_HOME: return Event::navigate(Event::Nav::First, e.key.repeat != 0);
+            case SDLK_RIGHT: return Event::navigate(Event::Nav::Right, e.key.repeat != 0);
+            case SDLK_LEFT: return Event::navigate(Event::Nav::Left, e.key.repeat != 0);
+            case SDLK_UP: return Event::navigate(Event::Nav::Up, e.key.repeat != 0);
+            case SDLK_DOWN: return Event::navigate(Event::Nav::Down, e.key.repeat != 0);
             default: return std::nullopt;
             }
         default:

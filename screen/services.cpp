@@ -120,6 +120,11 @@ void Screen::handle(const Event& ev, bool handlersMayRun) {
         if (keyQueue.size() < 255) keyQueue.push_back(ev.key);
         else backend.beep();
         break;
+    case Event::Type::Navigate:
+        if (ev.key != 0) handle(Event::keyPress(ev.key), handlersMayRun);
+        break;
+    case Event::Type::Motion:
+        break;
     case Event::Type::F10:
         if (f10Enabled) {
             if (!f10Pending_) keysBeforeF10_ = keyQueue.size();

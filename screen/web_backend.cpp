@@ -31,7 +31,7 @@ EM_JS(void, pageBeep, (), {
 // clang-format on
 
 // The codes web/page.js queues events with.
-enum PageEvent { kPress = 0, kKey, kF10, kClose, kExpose, kHelp, kPageUp, kPageDown };
+enum PageEvent { kPress = 0, kKey, kF10, kClose, kExpose, kHelp, kPageUp, kPageDown, kNavigate, kMotion };
 
 std::uint32_t asRgba(std::uint32_t p) {
     return 0xFF000000u | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
@@ -81,6 +81,23 @@ std::optional<Event> WebBackend::take() {
         case kHelp: return Event::help();
         case kPageUp: return Event::pageUp();
         case kPageDown: return Event::pageDown();
+        case kNavigate: {
+            // The key, in Event::Nav's order; whether it is held down; what it queues.
+            if (e[1] < 0 || e[1] > static_cast<int>(Event::Nav::Activate)) break;
+            const auto nav = static_cast<Event::Nav>(e[1]);
+            if (nav == Event::Nav::Activate) return Event::activate(e[3] == ' ' ? ' ' : '\r', e[2] != 0);
+            return Event::navigate(nav, e[2] != 0);
+        }
+        case kMotion: {
+            const Placement& place = painter_.placement();
+            const PixelRect& pic = place.picture;
+            if (pic.empty()) break;
+            // Over the black around the picture: the canvas's nearest edge.
+            if (const std::optional<Point> at = place.toCanvas(std::clamp(e[1], pic.x, pic.right() - 1),
+                                                               std::clamp(e[2], pic.y, pic.bottom() - 1)))
+                return Event::motion(at->x, at->y);
+            break;
+        }
         default: break;
         }
     }

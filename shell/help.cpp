@@ -133,6 +133,7 @@ bool RulesOverlay::handle(const Event& ev, Canvas& canvas, GlyphCache& glyphs) {
     case Event::Type::Help:
         return false;
     case Event::Type::Key:
+    case Event::Type::Navigate:
         if (ev.key == '\x1b') return false;
         if (ev.key == '\x1c' || ev.key == ' ') turn = 1;
         if (ev.key == '\x1d') turn = -1;

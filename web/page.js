@@ -15,7 +15,10 @@
   const state = { waits: 0, waiting: false };
 
   // The codes screen/web_backend.cpp reads.
-  const PRESS = 0, KEY = 1, F10 = 2, EXPOSE = 4, HELP = 5, PAGE_UP = 6, PAGE_DOWN = 7;
+  const PRESS = 0, KEY = 1, F10 = 2, EXPOSE = 4, HELP = 5, PAGE_UP = 6, PAGE_DOWN = 7, NAVIGATE = 8, MOTION = 9;
+  // Event::Nav's order.
+  const NAV = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 6 };
+  const NEXT = 4, PREVIOUS = 5, ACTIVATE = 7;
 
   function push(code, x = 0, y = 0, key = 0) {
     queue.push([code, x, y, key]);
@@ -45,20 +48,31 @@
   }
   observed = deviceSize();
 
-  // A press at the pointer: window pixels, as the program's placement maps them.
-  function pressAt(clientX, clientY) {
+  // The pointer in window pixels, as the program's placement maps them.
+  function windowPoint(e) {
     const rect = canvas.getBoundingClientRect();
-    if (rect.width <= 0 || rect.height <= 0) return;
-    const x = Math.floor(((clientX - rect.left) * canvas.width) / rect.width);
-    const y = Math.floor(((clientY - rect.top) * canvas.height) / rect.height);
-    push(PRESS, x, y);
+    if (rect.width <= 0 || rect.height <= 0) return null;
+    return [Math.floor(((e.clientX - rect.left) * canvas.width) / rect.width),
+      Math.floor(((e.clientY - rect.top) * canvas.height) / rect.height)];
   }
 
   canvas.addEventListener("pointerdown", (e) => {
     e.preventDefault();
     // A left click, or any tap of a finger or a pen; other mouse buttons do nothing.
     if (e.pointerType === "mouse" && e.button !== 0) return;
-    pressAt(e.clientX, e.clientY);
+    const at = windowPoint(e);
+    if (at) push(PRESS, at[0], at[1]);
+  });
+  let lastMotion = null;
+  canvas.addEventListener("pointermove", (e) => {
+    if (e.pointerType !== "mouse") return;
+    const at = windowPoint(e);
+    if (!at || (lastMotion && at[0] === lastMotion[0] && at[1] === lastMotion[1])) return;
+    lastMotion = at;
+    // Only where the pointer is now: a motion still queued is replaced.
+    const last = queue[queue.length - 1];
+    if (last && last[0] === MOTION) (last[1] = at[0]), (last[2] = at[1]);
+    else push(MOTION, at[0], at[1]);
   });
   for (const type of ["contextmenu", "dblclick", "selectstart", "dragstart"])
     document.addEventListener(type, (e) => e.preventDefault());
@@ -73,10 +87,7 @@
     }
   }
 
-  const CONTROL_KEYS = {
-    Enter: "\r", Backspace: "\b", Tab: "\t", Escape: "\x1b", Delete: "\x7f",
-    ArrowRight: "\x1c", ArrowLeft: "\x1d", ArrowUp: "\x1e", ArrowDown: "\x1f",
-  };
+  const CONTROL_KEYS = { Backspace: "\b", Escape: "\x1b", Delete: "\x7f" };
   window.addEventListener("keydown", (e) => {
     if (e.ctrlKey || e.metaKey) return;  // the browser's own shortcuts
     // The full-screen keys belong to the page, never to the game.
@@ -85,16 +96,20 @@
       if (!e.repeat) toggleFullscreen();
       return;
     }
-    let code = -1, key = 0;
+    let code = -1, key = 0, nav = 0;
     if (e.key === "F1") code = e.repeat ? -2 : HELP;  // held down, it opens the rules once
     else if (e.key === "F10") code = F10;
     else if (e.key === "PageUp") code = PAGE_UP;
     else if (e.key === "PageDown") code = PAGE_DOWN;
+    else if (e.key in NAV) (code = NAVIGATE), (nav = NAV[e.key]);
+    else if (e.key === "Tab") (code = NAVIGATE), (nav = e.shiftKey ? PREVIOUS : NEXT);
+    else if (e.key === "Enter" || e.key === " ") (code = NAVIGATE), (nav = ACTIVATE), (key = e.key.charCodeAt(0));
     else if (e.key in CONTROL_KEYS && !e.altKey) (code = KEY), (key = CONTROL_KEYS[e.key].charCodeAt(0));
-    else if (e.key.length === 1 && e.key >= " " && e.key <= "~" && !e.altKey) (code = KEY), (key = e.key.charCodeAt(0));
+    else if (e.key.length === 1 && e.key > " " && e.key <= "~" && !e.altKey) (code = KEY), (key = e.key.charCodeAt(0));
     if (code === -1) return;
     e.preventDefault();
-    if (code >= 0) push(code, 0, 0, key);
+    if (code === NAVIGATE) push(code, nav, e.repeat ? 1 : 0, key);
+    else if (code >= 0) push(code, 0, 0, key);
   });
 
   // On touch screens, a small full-screen control in the black beside the picture, where
