@@ -25,6 +25,11 @@ EM_JS(void, pagePaint, (const std::uint32_t* pixels, int width, int height, cons
                         int px, int py, int pw, int ph), {
     Module.tessaroPage.paint(pixels, width, height, rects >> 2, count, [px, py, pw, ph]);
 });
+// Tests run the program's pauses faster (0: at once) with window.tessaroTest.timeScale.
+EM_JS(double, pageTimeScale, (), {
+    const hooks = typeof window.tessaroTest === "object" && window.tessaroTest;
+    return hooks && typeof hooks.timeScale === "number" && hooks.timeScale >= 0 ? hooks.timeScale : 1;
+});
 EM_JS(void, pageBeep, (), {
     Module.tessaroPage.beep();
 });
@@ -39,7 +44,7 @@ std::uint32_t asRgba(std::uint32_t p) {
 
 }  // namespace
 
-WebBackend::WebBackend(GlyphCache& glyphs) : glyphs_(glyphs) {}
+WebBackend::WebBackend(GlyphCache& glyphs) : glyphs_(glyphs), timeScale_(pageTimeScale()) {}
 
 void WebBackend::present(const Canvas& canvas, const Damage& damage) {
     int size[2] = {0, 0};
@@ -119,7 +124,7 @@ std::optional<Event> WebBackend::waitEvent(int timeoutMs) {
 }
 
 void WebBackend::pause(int ms, const std::function<void(const Event&)>& onEvent) {
-    double deadline = emscripten_get_now() + ms;
+    double deadline = emscripten_get_now() + ms * timeScale_;
     for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
         if (std::optional<Event> ev = take()) {
             // The game stands still while the rules are read over a pause.
