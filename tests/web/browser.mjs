@@ -38,11 +38,17 @@ export async function openBrowser(pageDir, { width = 640, height = 432, scale = 
   };
   const page = (await browser.pages())[0] || (await browser.newPage());
   watch(page);
+  let serving = true;
   return {
     url: server.url, browser, page, errors, watch,
+    // The network cut for good: nothing answers at the page's address any more.
+    async stopServer() {
+      serving = false;
+      await server.close();
+    },
     async close() {
       await browser.close().catch(() => {});
-      await server.close();
+      if (serving) await server.close();
       rmSync(profile, { recursive: true, force: true });
     },
   };

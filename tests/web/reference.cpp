@@ -69,6 +69,12 @@ std::vector<Scenario> scenarios() {
                        if (&s.shown() != &s.canvas) return Event::press(320, 300);
                        return std::nullopt;
                    }});
+    // For the page's own tests: Tessaro's rules on F1, closed with Esc; two taps in a row on
+    // No-Angle War's option screens; a person's first move there against the computer.
+    out.push_back({"rules-title", "", inputs({Event::help(), Event::keyPress('\x1b')})});
+    out.push_back({"taps-noangle", "", inputs({press(kMenuBox[4]), Event::press(300, 250), Event::press(260, 198)})});
+    out.push_back({"pause-noangle", "", inputs({press(kMenuBox[4]), Event::press(300, 150), Event::press(260, 198),
+                                                Event::press(32 * 5 + 56, 36 * 3 + 63)})});
     // Whole games: computers against computers where a game has them, to the replay
     // question, No, and the title screen again.
     out.push_back({"game-noangle", "", thenUntilTitle({press(kMenuBox[4]), Event::press(300, 300), Event::press(394, 198)},
@@ -111,6 +117,7 @@ std::string eventJson(const std::optional<Event>& ev) {
     case Event::Type::PageDown: return "{\"key\": \"PageDown\"}";
     case Event::Type::PageUp: return "{\"key\": \"PageUp\"}";
     case Event::Type::F10: return "{\"key\": \"F10\"}";
+    case Event::Type::Key: return ev->key == '\x1b' ? "{\"key\": \"Escape\"}" : "null";
     default: return "null";
     }
 }
