@@ -24,7 +24,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
   const b = await openBrowser(pageDir, { touch: true });
   try {
     await withHooks(b.page, { seed: 12345 });
-    await b.page.goto(b.url);
+    await b.page.goto(b.url + "?lang=ja");
     let w = await idle(b.page);
     await b.page.touchscreen.tap(450, 198);
     w = await idle(b.page, w);
@@ -46,7 +46,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
   const b = await openBrowser(pageDir, { touch: true });
   try {
     await withHooks(b.page, { seed: 12345 });
-    await b.page.goto(b.url);
+    await b.page.goto(b.url + "?lang=ja");
     let w = await idle(b.page);
     for (const input of steps("pause-noangle").slice(0, 3).map((s) => s.input)) {
       await b.page.mouse.click(...input.press);
@@ -71,7 +71,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 {
   const b = await openBrowser(pageDir);
   try {
-    await b.page.goto(b.url);
+    await b.page.goto(b.url + "?lang=ja");
     let w = await idle(b.page);
     await b.page.keyboard.down("F1");
     for (let i = 0; i < 20; i++) await b.page.keyboard.down("F1");  // the key's repeats
@@ -104,7 +104,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
     await withHooks(b.page, { seed: 12345 });
     await b.page.goto(`${b.url}?lang=${"x".repeat(10240)}&game=noangle&game=hex&colour=red`);
     await idle(b.page);
-    await shows(b.page, "first-noangle", 1, "a bad address still starts ?game='s game");
+    await shows(b.page, "en-first-noangle", 1, "a bad address still starts ?game='s game, in the browser's language");
     const lines = warnings.filter((t) => t.startsWith("tessaro: ignoring"));
     check(lines.length === 3 && lines.every((t) => t.length < 200), `one short console line per bad parameter (${lines.length})`);
   } finally {
@@ -118,7 +118,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 {
   const b = await openBrowser(pageDir);
   try {
-    await b.page.goto(b.url);
+    await b.page.goto(b.url + "?lang=ja");
     await idle(b.page);
     const started = Date.now();
     await b.page.waitForFunction(() => navigator.serviceWorker.controller || navigator.serviceWorker.ready.then(() => 1), { timeout: 10000 });
@@ -142,7 +142,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
     await withHooks(tab, { seed: 12345 });
     await tab.goto(`${b.url}?game=noangle&lang=en`);
     await idle(tab);
-    await shows(tab, "first-noangle", 1, "offline, a new tab with ?game=noangle&lang=en shows the game");
+    await shows(tab, "en-first-noangle", 1, "offline, a new tab with ?game=noangle&lang=en shows the game");
   } finally {
     failures.push(...b.errors);
     await b.close();
@@ -153,7 +153,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 {
   const b = await openBrowser(pageDir);
   try {
-    await b.page.goto(b.url);
+    await b.page.goto(b.url + "?lang=ja");
     let w = await idle(b.page);
     await b.page.mouse.click(450, 354);
     w = await idle(b.page, w);

@@ -3,7 +3,7 @@
 // wait for input, the screen it showed (PNG, and a hash of its RGB bytes) and the input
 // given there. tests/web/pixels.test.mjs gives the page the same input at the same waits
 // and compares its canvas.
-//   web_reference OUTDIR [NAME]   (NAME: that scenario alone)
+//   web_reference LOCALEDIR OUTDIR [NAME]   (NAME: that scenario alone)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "app/games.h"
 #include "app/title.h"
 #include "screen/headless.h"
+#include "screen/language.h"
 #include "screen/png.h"
 
 namespace tessaro {
@@ -27,7 +28,7 @@ using Script = std::function<std::optional<Event>(int wait, const Screen& s)>;
 
 struct Scenario {
     std::string name;
-    std::string query;  // the page's address parameters
+    std::string language;  // the page's ?lang=
     Script script;
     std::uint64_t seed = 12345;
 };
@@ -60,10 +61,13 @@ constexpr Point kMenuBox[7] = {{190, 200}, {190, 250}, {190, 300}, {190, 350}, {
 std::vector<Scenario> scenarios() {
     std::vector<Scenario> out;
     // The title, then each game's first screen.
-    for (const GameInfo& g : allGames())
-        out.push_back({"first-" + std::string(g.name), "", inputs({press(kMenuBox[g.choice - 1])})});
+    for (const char* lang : {"ja", "en"})
+        for (const GameInfo& g : allGames())
+            out.push_back({std::string(lang == std::string("ja") ? "" : "en-") + "first-" + std::string(g.name), lang,
+                           inputs({press(kMenuBox[g.choice - 1])})});
+    out.push_back({"fr-first-noangle", "fr", inputs({press(kMenuBox[4])})});
     // Every page of one game's rules, turned by clicks until they close.
-    out.push_back({"rules-noangle", "", [](int wait, const Screen& s) -> std::optional<Event> {
+    out.push_back({"rules-noangle", "ja", [](int wait, const Screen& s) -> std::optional<Event> {
                        if (wait == 0) return press(kMenuBox[4]);
                        if (wait == 1) return Event::help();
                        if (&s.shown() != &s.canvas) return Event::press(320, 300);
@@ -71,34 +75,34 @@ std::vector<Scenario> scenarios() {
                    }});
     // For the page's own tests: Tessaro's rules on F1, closed with Esc; two taps in a row on
     // No-Angle War's option screens; a person's first move there against the computer.
-    out.push_back({"rules-title", "", inputs({Event::help(), Event::keyPress('\x1b')})});
-    out.push_back({"taps-noangle", "", inputs({press(kMenuBox[4]), Event::press(300, 250), Event::press(260, 198)})});
-    out.push_back({"pause-noangle", "", inputs({press(kMenuBox[4]), Event::press(300, 150), Event::press(260, 198),
+    out.push_back({"rules-title", "ja", inputs({Event::help(), Event::keyPress('\x1b')})});
+    out.push_back({"taps-noangle", "ja", inputs({press(kMenuBox[4]), Event::press(300, 250), Event::press(260, 198)})});
+    out.push_back({"pause-noangle", "ja", inputs({press(kMenuBox[4]), Event::press(300, 150), Event::press(260, 198),
                                                 Event::press(32 * 5 + 56, 36 * 3 + 63)})});
     // Whole games: computers against computers where a game has them, to the replay
     // question, No, and the title screen again.
-    out.push_back({"game-noangle", "", thenUntilTitle({press(kMenuBox[4]), Event::press(300, 300), Event::press(394, 198)},
+    out.push_back({"game-noangle", "ja", thenUntilTitle({press(kMenuBox[4]), Event::press(300, 300), Event::press(394, 198)},
                                                      {{500, 270}})});
-    out.push_back({"game-square", "", thenUntilTitle({press(kMenuBox[2]), Event::press(320, 303), Event::press(422, 216)},
+    out.push_back({"game-square", "ja", thenUntilTitle({press(kMenuBox[2]), Event::press(320, 303), Event::press(422, 216)},
                                                     {{577, 225}})});
-    out.push_back({"game-triangle", "", thenUntilTitle({press(kMenuBox[3]), Event::press(300, 303), Event::press(300, 253),
+    out.push_back({"game-triangle", "ja", thenUntilTitle({press(kMenuBox[3]), Event::press(300, 303), Event::press(300, 253),
                                                         Event::press(300, 148)},
                                                        {{577, 225}})});
-    out.push_back({"game-sales", "", thenUntilTitle({press(kMenuBox[5]), Event::press(320, 185), Event::press(220, 303),
+    out.push_back({"game-sales", "ja", thenUntilTitle({press(kMenuBox[5]), Event::press(320, 185), Event::press(220, 303),
                                                      Event::press(500, 243), Event::press(500, 243), Event::press(227, 99),
                                                      Event::press(450, 255)},
                                                     {{520, 356}})});
-    out.push_back({"game-hex", "", thenUntilTitle({press(kMenuBox[0]), Event::press(46 * 2 + 136, 109), Event::press(422, 216),
+    out.push_back({"game-hex", "ja", thenUntilTitle({press(kMenuBox[0]), Event::press(46 * 2 + 136, 109), Event::press(422, 216),
                                                    Event::press(406, 225), Event::press(406, 261)},
                                                   {{577, 132}, {320, 300}})});
-    out.push_back({"game-pentagon", "", thenUntilTitle({press(kMenuBox[1]), Event::press(113, 109), Event::press(64 * 2 + 96, 109),
+    out.push_back({"game-pentagon", "ja", thenUntilTitle({press(kMenuBox[1]), Event::press(113, 109), Event::press(64 * 2 + 96, 109),
                                                         Event::press(406, 225), Event::press(406, 261)},
                                                        {{597, 135}, {300, 420}})});
     // Central Plain Hegemon is always a person's: its armies clicked in turn.
     std::vector<Point> armies;
     for (int k = 1; k <= 10; ++k) armies.push_back({32 * k + 24, 412});
     armies.push_back({540, 409});
-    out.push_back({"game-hegemon", "", thenUntilTitle({press(kMenuBox[6]), Event::press(320, 189)}, armies)});
+    out.push_back({"game-hegemon", "ja", thenUntilTitle({press(kMenuBox[6]), Event::press(320, 189)}, armies)});
     return out;
 }
 
@@ -122,8 +126,9 @@ std::string eventJson(const std::optional<Event>& ev) {
     }
 }
 
-bool record(const Scenario& sc, const fs::path& dir) {
+bool record(const Scenario& sc, const fs::path& dir, const std::string& localeDir) {
     fs::create_directories(dir);
+    if (useLanguages({sc.language}, localeDir) != sc.language) return false;
     HeadlessScreen hs;
     hs.backend.recordPauses(false);
     std::string steps;
@@ -143,7 +148,8 @@ bool record(const Scenario& sc, const fs::path& dir) {
     });
     hs.run([&] { runShell(gameMenu(), 0, sc.seed); });
     std::ofstream out(dir / "steps.json");
-    out << "{\"seed\": " << sc.seed << ", \"query\": \"" << sc.query << "\", \"steps\": [\n" << steps << "\n]}\n";
+    useLanguages({}, localeDir);
+    out << "{\"seed\": " << sc.seed << ", \"query\": \"?lang=" << sc.language << "\", \"steps\": [\n" << steps << "\n]}\n";
     return ok && static_cast<bool>(out.flush());
 }
 
@@ -151,14 +157,14 @@ bool record(const Scenario& sc, const fs::path& dir) {
 }  // namespace tessaro
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: web_reference OUTDIR [NAME]\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: web_reference LOCALEDIR OUTDIR [NAME]\n");
         return 2;
     }
     int failed = 0;
     for (const tessaro::Scenario& sc : tessaro::scenarios()) {
-        if (argc == 3 && sc.name != argv[2]) continue;
-        if (!tessaro::record(sc, std::filesystem::path(argv[1]) / sc.name)) {
+        if (argc == 4 && sc.name != argv[3]) continue;
+        if (!tessaro::record(sc, std::filesystem::path(argv[2]) / sc.name, argv[1])) {
             std::fprintf(stderr, "web_reference: cannot write %s\n", sc.name.c_str());
             ++failed;
         }
