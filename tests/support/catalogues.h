@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,8 +96,9 @@ enum class StandIn {
 inline std::string standInText(const std::string& japanese, const std::string& english, StandIn kind) {
     if (kind == StandIn::Blanks) {
         std::string text = " ";
-        static const std::regex place(R"(\{[1-9]\})");
-        for (std::sregex_iterator it(japanese.begin(), japanese.end(), place), end; it != end; ++it) text += it->str();
+        for (std::size_t i = 0; i + 2 < japanese.size(); ++i)
+            if (japanese[i] == '{' && japanese[i + 1] >= '1' && japanese[i + 1] <= '9' && japanese[i + 2] == '}')
+                text += japanese.substr(i, 3);
         return text;
     }
     std::u32string wide;
