@@ -87,6 +87,14 @@ inline std::vector<std::string> completeLanguages() {
     return codes;
 }
 
+// The messages of the build's catalogue of `code`, header included.
+inline Messages buildMessages(const std::string& code) {
+    Messages messages{{"", kHeader}};
+    if (const auto c = Catalogue::load(buildCataloguePath(code)))
+        for (const Catalogue::Entry& e : c->entries()) messages.emplace_back(e.original, e.translation);
+    return messages;
+}
+
 // Stand-ins for a translator's every choice that the catalogue check lets through.
 enum class StandIn {
     Blanks,     // every text a blank, its places kept: " {1}{2}"
