@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/games.h"
+#include "app/help.h"
 #include "app/title.h"
 #include "screen/language.h"
 #include "screen/sdl_backend.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-// The window title: the executable's file name without its extension.
+// The executable's file name without its extension: the window's title begins with it.
 std::string programName(const char* argv0) {
     std::string name = argv0 ? argv0 : "tessaro";
     if (auto slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
     try {
         // Faces found, and the title's glyphs rendered, in the background while SDL starts.
         tessaro::GlyphCache glyphs(tessaro::titleGlyphs());
-        tessaro::SdlBackend backend(name, glyphs, {cl.scale, cl.fullscreen});
+        // The title says where the rules are, in the language in use.
+        tessaro::SdlBackend backend(name, glyphs, {cl.scale, cl.fullscreen, 0, 0, tessaro::windowTitle(name)});
         tessaro::Screen screen(backend, glyphs);
         tessaro::installScreen(&screen);
         tessaro::runShell(tessaro::gameMenu(), cl.firstChoice);

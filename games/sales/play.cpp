@@ -110,15 +110,6 @@ constexpr Rect kMapBand{kGridLeft + 1, kGridTop + 1, kGridRight - 1, kGridBottom
 Point stateOrigin(int x, int y) { return {kStateWidth * x, kStateHeight * y}; }
 Rect offset(const Rect& r, Point o) { return {r.x1 + o.x, r.y1 + o.y, r.x2 + o.x, r.y2 + o.y}; }
 
-// From a state's origin: the area of its picture, cleared on every redraw, between its
-// grid lines and above its name.
-constexpr Rect kStateArea{10, 2, 70, 54};
-// An office of size 1, 2 or 3, a filled box about the centre; size 3 leaves the area's
-// outermost columns black.
-constexpr Rect kOfficeBoxes[] = {{31, 20, 49, 36}, {21, 11, 59, 45}, {11, 2, 69, 54}};
-// The centre of a monopoly's ring and of the at-risk mark, a ring around it.
-constexpr Point kStateCentre{40, 28};
-constexpr int kMonopolyRadius = 3, kMarkRadius = 5;
 
 }  // namespace
 
@@ -195,8 +186,6 @@ constexpr Rect kPromptArea{440, 200, 630, 260};
 void printLevel(int level) { printAt(kLevelAt.x, kLevelAt.y, kTextYellow, message(tr("Level{1}"), {level})); }
 
 // ---- The board ----------------------------------------------------------------------------
-
-int stateColour(int code) { return code % 2 == 1 ? kCyan : kMagenta; }
 
 class BoardDisplay : public SalesDisplay {
 public:

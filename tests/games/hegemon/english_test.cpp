@@ -163,7 +163,7 @@ TEST(HegemonEnglish, SameClicksSameGameInEveryLanguage) {
 }
 
 TEST(HegemonEnglish, RulesTakeAFewPagesInEitherLanguage) {
-    tessaro::testing::expectRulesFit(centralPlainHegemonHelp(), 2, 4);
+    tessaro::testing::expectRulesFit(centralPlainHegemonHelp());
 }
 
 }  // namespace

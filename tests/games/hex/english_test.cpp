@@ -13,6 +13,7 @@
 
 #include "games/hex/play.h"
 #include "shell/help.h"
+#include "tests/support/rules_pages.h"
 #include "tests/games/hex/session.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"
@@ -263,24 +264,12 @@ TEST(HexEnglish, TheSameClicksPlayTheSameGame) {
 
 // The rules for F1: a few pages in either language, and no Japanese left in the English.
 TEST(HexHelp, AFewPagesInEitherLanguage) {
-    const auto pagesIn = [](const char* language) {
-        const std::vector<HelpPage> pages = helpPages(hexWarHelp());
-        EXPECT_GE(pages.size(), 2u) << language;
-        EXPECT_LE(pages.size(), 4u) << language;
-        for (const HelpPage& page : pages)
-            for (const HelpLine& line : page) EXPECT_LE(textCells(line.text), kHelpWidth) << line.text;
-        return pages;
-    };
     EXPECT_STREQ(hexWarHelp().title, "六 角 大 戦");
     EXPECT_EQ(hexWarHelp().titleColour, kRed);
-    pagesIn("Japanese");
+    tessaro::testing::expectRulesFit(hexWarHelp());
     EnglishTexts english;
     ASSERT_TRUE(english.ok());
     EXPECT_STREQ(tr(hexWarHelp().title), "Hex War");
-    for (const HelpPage& page : pagesIn("English"))
-        for (const HelpLine& line : page)
-            for (char32_t ch : decodeUtf8(line.text))
-                EXPECT_FALSE(tessaro::testing::layout::isJapanese(ch)) << "Japanese in \"" << line.text << "\"";
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST(NoAngleEnglish, SameClicksSameGameInEveryLanguage) {
 }
 
 TEST(NoAngleEnglish, RulesTakeAFewPagesInEitherLanguage) {
-    tessaro::testing::expectRulesFit(noAngleWarHelp(), 2, 4);
+    tessaro::testing::expectRulesFit(noAngleWarHelp());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"
 #include "tests/support/menu_run.h"
+#include "tests/support/rules_pages.h"
 
 namespace tessaro::pentagon {
 namespace {
@@ -126,19 +127,10 @@ TEST(PentagonEnglishTest, ComputerGameAndReplayFit) {
 
 // The rules take a few pages in either language, and English pages hold no Japanese.
 TEST(PentagonHelpTest, AFewPagesInEitherLanguage) {
-    const auto pagesNow = [] {
-        const auto pages = helpPages(pentagonWarHelp());
-        EXPECT_GE(pages.size(), 2u);
-        EXPECT_LE(pages.size(), 4u);
-        return pages;
-    };
-    pagesNow();
     EXPECT_STREQ(pentagonWarHelp().title, "五 角 大 戦");
+    testing::expectRulesFit(pentagonWarHelp());
     testing::EnglishTexts english;
     ASSERT_TRUE(english.ok());
-    for (const HelpPage& page : pagesNow())
-        for (const HelpLine& line : page)
-            for (char32_t ch : decodeUtf8(line.text)) EXPECT_TRUE(isHalfWidth(ch)) << line.text;
     EXPECT_STREQ(tr(pentagonWarHelp().title), "Pentagon War");
 }
 
