@@ -178,8 +178,8 @@ def character_problems(msgid, msgstr):
     for ch in sorted(set(msgstr)):
         if ch in WIDE_PUNCTUATION and ch not in msgid:
             found.append("%s (U+%04X), two cells wide on the screen: write %s" % (ch, ord(ch), WIDE_PUNCTUATION[ch]))
-        elif unicodedata.category(ch) == "Cc":
-            found.append("a control character (U+%04X)" % ord(ch))
+        elif unicodedata.category(ch) == "Cc" and not (ch == "\n" and ch in msgid):
+            found.append("a control character (U+%04X)" % ord(ch))  # a line break only where the Japanese has one
     return found
 
 
