@@ -95,6 +95,11 @@ inline Messages buildMessages(const std::string& code) {
     return messages;
 }
 
+inline bool isCompleteLanguage(const std::string& code) {
+    const std::vector<std::string> codes = completeLanguages();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
 // Stand-ins for a translator's every choice that the catalogue check lets through.
 enum class StandIn {
     Blanks,     // every text a blank, its places kept: " {1}{2}"
