@@ -3,7 +3,8 @@ tools/catalogue.py new, two texts translated) and nothing else changed is config
 build compiles the catalogue, writes its desktop entry line and installs it where the
 package puts catalogues; the program finds it by --lang and by the environment, in the
 build folder and installed, and shows what zz lacks in English, or in Japanese when the
-player's list says so (LANGUAGE=zz:ja)."""
+player's list says so (LANGUAGE=zz:ja). A catalogue named po/zz_ZZ@a.po is taken too, and
+po/x.po left out with one line."""
 import hashlib
 import os
 import shutil
@@ -132,6 +133,17 @@ def new_language(binary):
     ink = lambda pixels: sorted(p for p in region(pixels, SQUARE_BOX) if p == YELLOW)
     check(region(zz_ja, SQUARE_BOX) != region(english, SQUARE_BOX) and ink(zz_ja) == ink(japanese),
           "LANGUAGE=zz:ja: what zz lacks is not Japanese")
+
+
+    # Oddly named catalogues: gettext's forms are taken, anything else is left out with a line.
+    shutil.copy(po, os.path.join(src, "po", "zz_ZZ@a.po"))
+    shutil.copy(po, os.path.join(src, "po", "x.po"))
+    r = run("cmake", "-S", src, "-B", build)
+    left_out = [line for line in (r.stdout + r.stderr).splitlines() if "left out" in line]
+    check(len(left_out) == 1 and "po/x.po" in left_out[0], "configuring says %r about po/x.po" % left_out)
+    run("cmake", "--build", build, "-j2", "--target", "tessaro_catalogues")
+    codes = sorted(os.listdir(os.path.join(build, "locale")))
+    check("zz_ZZ@a" in codes and "x" not in codes, "the build made the catalogues %s" % codes)
 
 
 main(new_language)
