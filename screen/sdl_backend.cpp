@@ -515,10 +515,10 @@ void startVideo() {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const WindowOptions& options)
+SdlBackend::SdlBackend(const std::string& name, GlyphCache& glyphs, const WindowOptions& options)
     : impl_(std::make_unique<Impl>(glyphs)) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    programName = title;
+    programName = name;
 #endif
     try {
         startVideo();
@@ -547,6 +547,7 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
     const bool coverScreen = false;
 #endif
     const Uint32 flags = kSdlWindowFlags | (options.fullscreen && !coverScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const std::string& title = options.title.empty() ? name : options.title;
     d.window = SDL_CreateWindow(title.c_str(), usable.x, usable.y, d.opened.w, d.opened.h, flags);
     if (!d.window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
     if (!SDL_GetWindowSurface(d.window)) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());

@@ -58,10 +58,7 @@ std::vector<std::string> buildLanguages() {
 
 // Shows the texts in the language of `code` from now on; false when its catalogue is not
 // usable. The one place that knows how a code becomes a language.
-bool speak(const std::string& code) {
-    const std::optional<Language> language = parseLanguage(code);
-    return language && useLanguage(*language, TESSARO_LOCALE_DIR);
-}
+bool speak(const std::string& code) { return useLanguages({code}, TESSARO_LOCALE_DIR) == code; }
 
 // Set once the driver has no more input to give: the exit box's ProgramExit is played
 // through, this one is not.
