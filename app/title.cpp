@@ -114,10 +114,11 @@ void showTitleScreen(const Menu& menu) {
     }
 }
 
-void runShell(const Menu& menu, int firstChoice) {
+void runShell(const Menu& menu, int firstChoice, std::optional<std::uint64_t> seed) {
     const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
-    seedRandom(local ? local->tm_sec : static_cast<long long>(now % 60));
+    if (seed) screen().random.seed(*seed);
+    else seedRandom(local ? local->tm_sec : static_cast<long long>(now % 60));
     playMenuChoice(menu, firstChoice);
     showTitleScreen(menu);
 }
