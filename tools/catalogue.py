@@ -5,7 +5,8 @@
                               po/en.po (new texts arrive untranslated, for you to fill in)
   tools/catalogue.py check    fails when po/tessaro.pot is not what the code marks, or when
                               po/en.po leaves a text untranslated or fuzzy, or a translation
-                              drops or adds a numbered place {1}-{9}
+                              drops or adds a numbered place {1}-{9}, or renders one Japanese
+                              text in two ways with no comment in the code saying why
 
 The Japanese texts are the keys (msgids); see screen/language.h for how code marks them.
 """
@@ -56,15 +57,18 @@ def make_pot(out):
         f.write(text)
 
 
-def parse_po(path):
-    """(msgctxt, msgid, msgstr, fuzzy) for every entry but the header."""
-    entries, cur, field, fuzzy = [], {}, None, False
+def parse_po(path, comments=None):
+    """(msgctxt, msgid, msgstr, fuzzy) for every entry but the header; the translators'
+    comments ("#." lines) go into `comments`, by (msgctxt, msgid), when it is given."""
+    entries, cur, field, fuzzy, said = [], {}, None, False, []
 
     def flush():
-        nonlocal cur, fuzzy
+        nonlocal cur, fuzzy, said
         if "msgid" in cur and cur["msgid"] != "":
             entries.append((cur.get("msgctxt"), cur["msgid"], cur.get("msgstr", ""), fuzzy))
-        cur, fuzzy = {}, False
+            if comments is not None and said:
+                comments[(cur.get("msgctxt"), cur["msgid"])] = " ".join(said)
+        cur, fuzzy, said = {}, False, []
 
     def unquote(s):
         return bytes(s.strip()[1:-1], "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
@@ -81,6 +85,8 @@ def parse_po(path):
             elif line.startswith("#") or not line.strip():
                 if "msgstr" in cur:
                     flush()
+                if line.startswith("#."):
+                    said.append(line[2:].strip())
             else:
                 m = re.match(r"^(msgctxt|msgid|msgstr)\s+(\".*\")$", line)
                 if m:
@@ -100,6 +106,24 @@ def places(text):
     return sorted(re.findall(r"\{[1-9]\}", text))
 
 
+def unexplained_renderings(english, comments):
+    """The Japanese texts the catalogue renders in more than one way where a rendering in a
+    context of its own has no translators' comment saying why: one Japanese text is one
+    English text unless the code says where and why it differs."""
+    renderings = {}
+    for (ctxt, msgid), msgstr in english.items():
+        renderings.setdefault(msgid, {})[ctxt] = msgstr
+    found = []
+    for msgid, by_context in sorted(renderings.items()):
+        if len(set(by_context.values())) < 2:
+            continue
+        bare = sorted(c for c in by_context if c is not None and (c, msgid) not in comments)
+        if bare:
+            found.append("%r has %d English renderings; no comment says why in context %s"
+                         % (msgid, len(set(by_context.values())), ", ".join(bare)))
+    return found
+
+
 def check():
     problems = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -108,7 +132,8 @@ def check():
         with open(fresh, encoding="utf-8") as a, open(POT, encoding="utf-8") as b:
             if a.read() != b.read():
                 problems.append("po/tessaro.pot is not what the code marks: run tools/catalogue.py update")
-    marked = {(c, i) for c, i, _, _ in parse_po(POT)}
+    comments = {}
+    marked = {(c, i) for c, i, _, _ in parse_po(POT, comments)}
     english = {}
     for ctxt, msgid, msgstr, fuzzy in parse_po(PO):
         english[(ctxt, msgid)] = msgstr
@@ -120,6 +145,7 @@ def check():
             problems.append("places differ in po/en.po: %r -> %r" % (msgid, msgstr))
     for key in sorted(marked - set(english), key=lambda k: (k[0] or "", k[1])):
         problems.append("missing from po/en.po: %r" % key[1])
+    problems += unexplained_renderings({k: v for k, v in english.items() if k in marked}, comments)
     subprocess.run(["msgfmt", "--check", "--statistics", "-o", os.devnull, PO], check=False)
     for p in problems:
         print("catalogue: " + p, file=sys.stderr)
