@@ -4,6 +4,7 @@
 // that says so, with a box to start it again.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/games.h"
+#include "app/help.h"
 #include "app/title.h"
 #include "screen/glyph_atlas.h"
 #include "screen/language.h"
@@ -21,7 +23,7 @@ namespace {
 
 // Where the page's files are in its own file system (web/page.cmake puts them there).
 constexpr const char* kAtlasFile = "/tessaro/glyphs.atlas";
-[[maybe_unused]] constexpr const char* kLocaleDir = "/tessaro/locale";
+constexpr const char* kLocaleDir = "/tessaro/locale";
 
 // clang-format off
 // The address's parameters as name=value lines (the page decodes them), and the browser's
@@ -33,7 +35,7 @@ EM_JS(char*, pageParameters, (), {
     });
     return Module.tessaroString(lines.join(newline));
 });
-EM_JS(char*, pageLanguages, (), {
+EM_JS(char*, pageBrowserLanguages, (), {
     const list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
     return Module.tessaroString(list.join(":").replace(/-/g, "_"));
 });
@@ -67,11 +69,18 @@ std::string quoted(std::string_view value) {
 }
 
 struct Choices {
-    std::optional<tessaro::Language> language;
+    std::optional<std::string> language;
     int firstChoice = 0;
 };
 
-// ?lang=CODE and ?game=NAME as --lang and --game take them; anything else, a value that is
+// The languages the page has: Japanese, and every catalogue it carries.
+std::string pageLanguages() {
+    std::string list = "ja";
+    for (const std::string& code : tessaro::catalogueCodes(kLocaleDir)) list += ", " + code;
+    return list;
+}
+
+// ?lang=CODE (Japanese or a catalogue's code) and ?game=NAME as --lang and --game take them; anything else, a value that is
 // not one of theirs or a parameter given twice is ignored with one line on the console.
 Choices readParameters() {
     Choices out;
@@ -91,8 +100,11 @@ Choices readParameters() {
             }
             seen = true;
             if (name == "lang") {
-                out.language = tessaro::parseLanguage(value);
-                if (!out.language) warn("ignoring lang=" + quoted(value) + ": not a language (ja, en)");
+                const std::vector<std::string> codes = tessaro::catalogueCodes(kLocaleDir);
+                if (value == "ja" || std::find(codes.begin(), codes.end(), value) != codes.end())
+                    out.language = std::string(value);
+                else
+                    warn("ignoring lang=" + quoted(value) + ": not a language of the page (" + pageLanguages() + ")");
             } else if (const tessaro::GameInfo* g = tessaro::findGame(value)) {
                 out.firstChoice = g->choice;
             } else {
@@ -105,10 +117,10 @@ Choices readParameters() {
     return out;
 }
 
-// The browser's languages, by the desktop's rule for its LANGUAGE list.
-tessaro::Language browserLanguage() {
-    const std::string list = taken(pageLanguages());
-    return tessaro::languageFromEnvironment([&](const char* name) -> const char* {
+// The browser's languages, most wanted first, by the desktop's rule for its LANGUAGE list.
+std::vector<std::string> browserLanguages() {
+    const std::string list = taken(pageBrowserLanguages());
+    return tessaro::languagesFromEnvironment([&](const char* name) -> const char* {
         if (std::string_view(name) == "LANGUAGE") return list.c_str();
         return std::string_view(name) == "LANG" ? "C.UTF-8" : nullptr;
     });
@@ -136,11 +148,9 @@ std::string readFile(const char* path) {
 
 int main() {
     const Choices choices = readParameters();
-    const tessaro::Language language = choices.language.value_or(browserLanguage());
-    // musl's gettext, the page's C library's, cannot read a catalogue (its file mapping
-    // fails): until the texts come from a reader of the program's own, the page is Japanese.
-    if (language != tessaro::Language::Japanese) warn("the page shows its texts in Japanese only for now");
-    pageTitle("tessaro");
+    tessaro::useLanguages(choices.language ? std::vector<std::string>{*choices.language} : browserLanguages(), kLocaleDir);
+    // The title says where the rules are, in the language in use, as the window's does.
+    pageTitle(tessaro::windowTitle("tessaro").c_str());
     try {
         tessaro::GlyphCache glyphs(std::make_unique<tessaro::AtlasGlyphs>(readFile(kAtlasFile)));
         tessaro::WebBackend backend(glyphs);

@@ -22,8 +22,13 @@ EM_JS(void, pageWindowSize, (int* out), {
     HEAP32[(out >> 2) + 1] = size[1];
 });
 EM_JS(void, pagePaint, (const std::uint32_t* pixels, int width, int height, const int* rects, int count,
-                        int px, int py, int pw, int ph), {
-    Module.tessaroPage.paint(pixels, width, height, rects >> 2, count, [px, py, pw, ph]);
+                        int px, int py, int pw, int ph, double started), {
+    Module.tessaroPage.paint(pixels, width, height, rects >> 2, count, [px, py, pw, ph], started);
+});
+// Tests run the program's pauses faster (0: at once) with window.tessaroTest.timeScale.
+EM_JS(double, pageTimeScale, (), {
+    const hooks = typeof window.tessaroTest === "object" && window.tessaroTest;
+    return hooks && typeof hooks.timeScale === "number" && hooks.timeScale >= 0 ? hooks.timeScale : 1;
 });
 EM_JS(void, pageBeep, (), {
     Module.tessaroPage.beep();
@@ -39,29 +44,32 @@ std::uint32_t asRgba(std::uint32_t p) {
 
 }  // namespace
 
-WebBackend::WebBackend(GlyphCache& glyphs) : glyphs_(glyphs) {}
+WebBackend::WebBackend(GlyphCache& glyphs) : glyphs_(glyphs), timeScale_(pageTimeScale()) {}
 
 void WebBackend::present(const Canvas& canvas, const Damage& damage) {
+    const double started = emscripten_get_now();
     int size[2] = {0, 0};
     pageWindowSize(size);
     const int w = std::max(size[0], 0), h = std::max(size[1], 0);
     const std::size_t n = static_cast<std::size_t>(w) * h;
-    if (window_.size() != n) {
-        window_.assign(n, 0);
-        rgba_.assign(n, 0xFF000000u);
-    }
+    if (window_.size() != n) window_.assign(n, 0);
     const PixelTarget target{window_.data(), w, h, w};
+    // Each rectangle painted, its pixels one after another as the page's canvas takes
+    // them: the page puts each on the canvas by itself, so a small change costs little.
     std::vector<int> rects;
+    std::size_t used = 0;
     for (const PixelRect& r : painter_.paint(canvas, damage, glyphs_, target)) {
+        if (rgba_.size() < used + static_cast<std::size_t>(r.w) * r.h) rgba_.resize(used + static_cast<std::size_t>(r.w) * r.h);
         for (int y = r.y; y < r.bottom(); ++y) {
             const std::uint32_t* from = window_.data() + static_cast<std::size_t>(y) * w + r.x;
-            std::transform(from, from + r.w, rgba_.data() + static_cast<std::size_t>(y) * w + r.x, asRgba);
+            std::transform(from, from + r.w, rgba_.data() + used + static_cast<std::size_t>(y - r.y) * r.w, asRgba);
         }
-        rects.insert(rects.end(), {r.x, r.y, r.w, r.h});
+        rects.insert(rects.end(), {r.x, r.y, r.w, r.h, static_cast<int>(used)});
+        used += static_cast<std::size_t>(r.w) * r.h;
     }
     const PixelRect& picture = painter_.placement().picture;
-    pagePaint(rgba_.data(), w, h, rects.data(), static_cast<int>(rects.size() / 4), picture.x, picture.y, picture.w,
-              picture.h);
+    pagePaint(rgba_.data(), w, h, rects.data(), static_cast<int>(rects.size() / 5), picture.x, picture.y, picture.w,
+              picture.h, started);
 }
 
 std::optional<Event> WebBackend::take() {
@@ -119,7 +127,7 @@ std::optional<Event> WebBackend::waitEvent(int timeoutMs) {
 }
 
 void WebBackend::pause(int ms, const std::function<void(const Event&)>& onEvent) {
-    double deadline = emscripten_get_now() + ms;
+    double deadline = emscripten_get_now() + ms * timeScale_;
     for (double now = emscripten_get_now(); now < deadline; now = emscripten_get_now()) {
         if (std::optional<Event> ev = take()) {
             // The game stands still while the rules are read over a pause.

@@ -27,7 +27,8 @@ private:
     GlyphCache& glyphs_;
     FramePainter painter_;
     std::vector<std::uint32_t> window_;  // the window's pixels, 0x00RRGGBB
-    std::vector<std::uint32_t> rgba_;    // the same as the page's canvas takes them
+    std::vector<std::uint32_t> rgba_;    // the rectangles painted, as the page's canvas takes them
+    double timeScale_ = 1;               // pauses' length, 1 but in tests
 };
 
 }  // namespace tessaro

@@ -12,7 +12,9 @@
   let observed = [canvas.width, canvas.height];
   // What tests read: how many waits without a deadline the program began, and whether it
   // sleeps in one now with nothing queued.
-  const state = { waits: 0, waiting: false };
+  // And for the figures: when the first such wait began, and how long the last frames
+  // took, from the program's present to the canvas painted (ms).
+  const state = { waits: 0, waiting: false, firstWait: 0, frames: [] };
 
   // The codes screen/web_backend.cpp reads.
   const PRESS = 0, KEY = 1, F10 = 2, EXPOSE = 4, HELP = 5, PAGE_UP = 6, PAGE_DOWN = 7, NAVIGATE = 8, MOTION = 9;
@@ -124,6 +126,7 @@
   if (control) control.addEventListener("click", (e) => (e.preventDefault(), toggleFullscreen()));
   function placeControl() {
     if (!control) return;
+    if (!touched) return;  // hidden from the start; nothing to lay out
     const ratio = window.devicePixelRatio || 1;
     const size = control.offsetWidth || 44;
     const rightRoom = (canvas.width - picture[0] - picture[2]) / ratio, bottomRoom = (canvas.height - picture[1] - picture[3]) / ratio;
@@ -156,7 +159,11 @@
     },
     wait(timeoutMs) {
       if (queue.length) return Promise.resolve();
-      if (timeoutMs < 0) state.waits++, (state.waiting = true);
+      if (timeoutMs < 0) {
+        if (!state.waits) state.firstWait = performance.now();
+        state.waits++;
+        state.waiting = true;
+      }
       return new Promise((resolve) => {
         wake = () => {
           wake = null;
@@ -170,22 +177,22 @@
     windowSize() {
       return observed;
     },
-    // The window's pixels (RGBA, width x height) where the rectangles say; a new size
-    // takes the canvas's new size in the same step, so no frame shows it blank.
-    paint(pixels, width, height, rects, count, pictureRect) {
+    // Rectangles of the window's pixels (each [x, y, w, h, where its RGBA pixels start]);
+    // a new size takes the canvas's new size in the same step, so no frame shows it blank.
+    paint(pixels, width, height, rects, count, pictureRect, started) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
       }
       picture = pictureRect;
-      if (width > 0 && height > 0 && count > 0) {
-        const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
-        for (let i = 0; i < count; i++) {
-          const r = HEAP32.subarray(rects + 4 * i, rects + 4 * i + 4);
-          context.putImageData(image, 0, 0, r[0], r[1], r[2], r[3]);
-        }
+      for (let i = 0; i < count; i++) {
+        const [x, y, w, h, at] = HEAP32.subarray(rects + 5 * i, rects + 5 * i + 5);
+        const data = new Uint8ClampedArray(HEAPU8.buffer, pixels + 4 * at, 4 * w * h);
+        context.putImageData(new ImageData(data, w, h), x, y);
       }
       placeControl();
+      state.frames.push(performance.now() - started);
+      if (state.frames.length > 100) state.frames.shift();
     },
     beep() {
       try {

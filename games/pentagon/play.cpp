@@ -298,10 +298,6 @@ void playPentagonWar(const pentagon::Observer& observer) {
 
 void pentagonF10Handler() {
     using namespace pentagon;
-    auto waitKey = [] {
-        for (;;)
-            if (std::string k = pollKey(); !k.empty()) return k;
-    };
     std::optional<ChangeAction> change;
     while (!change) {
         printAt(4, 23, kTextGreen, tr("誰を変更 ?"));

@@ -19,7 +19,7 @@ class Renderings(unittest.TestCase):
         }
         found = catalogue.unexplained_renderings(english, {("back", "Click Left Button"): "a click goes back"})
         self.assertEqual(len(found), 1)
-        self.assertIn("'Click Left Button' has 3 English renderings", found[0])
+        self.assertIn("'Click Left Button' has 3 renderings", found[0])
         self.assertTrue(found[0].endswith("in context board"))
         self.assertEqual(catalogue.unexplained_renderings(english, {
             ("back", "Click Left Button"): "why", ("board", "Click Left Button"): "why"}), [])

@@ -1,12 +1,25 @@
 // What the page's tests share: the page served on the loopback address, headless Chromium
 // (Debian's, through puppeteer-core), and reading the program's state and its canvas.
-import { mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import puppeteer from "puppeteer-core";
 import { serve } from "../../web/serve.mjs";
 
 export const CHROMIUM = process.env.TESSARO_CHROMIUM || "/usr/bin/chromium";
+
+// Without the driver or the browser the page's tests cannot run: one line, and ctest
+// counts the test as skipped.
+let puppeteer;
+try {
+  puppeteer = (await import("puppeteer-core")).default;
+} catch {
+  console.log("skipped: puppeteer-core is not installed in tests/web (scripts/setup.sh installs it)");
+  process.exit(77);
+}
+if (!existsSync(CHROMIUM)) {
+  console.log(`skipped: no Chromium at ${CHROMIUM} (scripts/setup.sh installs Debian's chromium)`);
+  process.exit(77);
+}
 
 // The page served, a browser and a tab; `close` ends them all.
 export async function openBrowser(pageDir, { width = 640, height = 432, scale = 1, touch = false } = {}) {
@@ -25,11 +38,17 @@ export async function openBrowser(pageDir, { width = 640, height = 432, scale = 
   };
   const page = (await browser.pages())[0] || (await browser.newPage());
   watch(page);
+  let serving = true;
   return {
     url: server.url, browser, page, errors, watch,
+    // The network cut for good: nothing answers at the page's address any more.
+    async stopServer() {
+      serving = false;
+      await server.close();
+    },
     async close() {
       await browser.close().catch(() => {});
-      await server.close();
+      if (serving) await server.close();
       rmSync(profile, { recursive: true, force: true });
     },
   };
