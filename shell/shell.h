@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "screen/language.h"
 #include "screen/services.h"
@@ -98,15 +100,42 @@ int whoPlaysFirstHit(int x, int y);
 // Draws the selector and waits until a click selects a setup.
 PlayerSetup chooseWhoPlaysFirst();
 
+// The answers a hit test has given, numbered as they come: what tells the keyboard's
+// targets apart (one number for equal answers, -1 for none).
+template <typename Answer>
+class AnswerNumbers {
+public:
+    int number(const Answer& answer) {
+        if (!answer) return -1;
+        if (last_ < answers_.size() && answers_[last_] == answer) return static_cast<int>(last_);
+        for (last_ = 0; last_ < answers_.size(); ++last_)
+            if (answers_[last_] == answer) return static_cast<int>(last_);
+        answers_.push_back(answer);
+        return static_cast<int>(last_);
+    }
+
+private:
+    std::vector<Answer> answers_;
+    std::size_t last_ = 0;
+};
+
 // Waits for clicks until `hit` maps one to an answer (anything that tests true), and
-// returns it: the loop of every screen that ignores clicks outside its targets.
+// returns it: the loop of every screen that ignores clicks outside its targets. The hit
+// test, a pure function of the click, is also what the keyboard's focus finds the targets
+// by, so a key reaches exactly what a click can.
 template <typename Hit>
 auto waitForHit(Hit&& hit) {
+    using Answer = std::remove_cvref_t<std::invoke_result_t<Hit&, Click>>;
+    AnswerNumbers<Answer> numbers;
+    const WaitTargets targets([&](Point p) { return numbers.number(hit(Click{p.x, p.y})); });
     for (;;) {
         const Click c = waitForClick();
-        if (auto answer = hit(c.x, c.y)) return answer;
+        if (auto answer = hit(c)) return answer;
     }
 }
+
+// Waits for a click anywhere: the whole canvas is one target.
+void waitForAnyClick();
 
 // Moves the cursor, sets the text colour and prints.
 void printAt(int col, int row, int colour, std::string_view text);

@@ -221,7 +221,7 @@ void clearTurnPanel(const Board& board) {
 
 Action personTurn(const NoAngleGame& game) {
     drawTurnPanel(game);
-    const Action action = *waitForHit([&game](int x, int y) { return actionAt(game, {x, y}); });
+    const Action action = *waitForHit([&game](Click c) { return actionAt(game, c); });
     if (action.kind == Step::Move) clearTurnPanel(game.board);
     return action;
 }
@@ -288,7 +288,7 @@ EndChoice endScreen(Counts n) {
                 w == Winner::Draw ? Result::Draw : w == Winner::Red ? Result::RedWins : Result::BlueWins);
     drawText(460, 180, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
     drawLabelledBoxes(kEndBoxes);
-    const EndChoice choice = *waitForHit([](int x, int y) { return endChoiceAt({x, y}); });
+    const EndChoice choice = *waitForHit(endChoiceAt);
     if (choice == EndChoice::TakeBack) {
         // Only the result texts go; the turn text above them stays.
         printAt(kGameOverAt.x, kGameOverAt.y, kTextWhite, std::string(kEndTextBlanks, ' '));
