@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/games.h"
+#include "screen/catalogue.h"
+#include "screen/language.h"
 
 namespace tessaro {
 
@@ -21,15 +24,48 @@ CommandLine failure(std::string error) {
     return c;
 }
 
+// "ja, en, fr": Japanese, the original, first.
+std::string languageNames(const std::vector<std::string>& codes) {
+    std::string names = "ja";
+    for (const std::string& code : codes)
+        if (code != "ja") names += ", " + code;
+    return names;
+}
+
 }  // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
+std::string quoted(std::string_view value) {
+    constexpr std::size_t kShown = 40;
+    std::string out = "'";
+    std::size_t i = 0;
+    for (std::size_t shown = 0; i < value.size() && shown < kShown; ++shown) {
+        const auto b = static_cast<unsigned char>(value[i]);
+        const std::size_t len = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+        if (len > 1 && i + len <= value.size() && isValidUtf8(value.substr(i, len))) {
+            out += value.substr(i, len);
+            i += len;
+            continue;
+        }
+        if (b >= 0x20 && b < 0x7F) {
+            out += static_cast<char>(b);
+        } else {
+            constexpr const char* kHex = "0123456789abcdef";
+            out += {'\\', 'x', kHex[b >> 4], kHex[b & 15]};
+        }
+        ++i;
+    }
+    if (i < value.size()) return out + "...' (" + std::to_string(value.size()) + " bytes)";
+    return out + "'";
+}
+
+CommandLine parseCommandLine(const std::vector<std::string_view>& args,
+                             const std::function<std::vector<std::string>()>& languages) {
     CommandLine c;
     bool help = false, version = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--") {
-            if (i + 1 < args.size()) return failure("unexpected argument '" + std::string(args[i + 1]) + "'");
+            if (i + 1 < args.size()) return failure("unexpected argument " + quoted(args[i + 1]));
             break;
         }
         if (arg.size() < 2 || arg.substr(0, 2) != "--") {
@@ -37,8 +73,8 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
                 help = true;
                 continue;
             }
-            return failure((arg.size() > 1 && arg[0] == '-' ? "unknown option '" : "unexpected argument '") +
-                           std::string(arg) + "'");
+            return failure((arg.size() > 1 && arg[0] == '-' ? "unknown option " : "unexpected argument ") +
+                           quoted(arg));
         }
         std::string_view name = arg, value;
         bool hasValue = false;
@@ -49,10 +85,10 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         }
         const bool takesValue = name == "--game" || name == "--scale" || name == "--lang";
         if (!takesValue && name != "--help" && name != "--version" && name != "--fullscreen")
-            return failure("unknown option '" + std::string(name) + "'");
-        if (!takesValue && hasValue) return failure("option '" + std::string(name) + "' takes no value");
+            return failure("unknown option " + quoted(name));
+        if (!takesValue && hasValue) return failure("option " + quoted(name) + " takes no value");
         if (takesValue && !hasValue) {
-            if (i + 1 >= args.size()) return failure("option '" + std::string(name) + "' needs a value");
+            if (i + 1 >= args.size()) return failure("option " + quoted(name) + " needs a value");
             value = args[++i];
         }
         if (name == "--help") {
@@ -64,17 +100,27 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args) {
         } else if (name == "--game") {
             const GameInfo* game = findGame(value);
             if (!game)
-                return failure("unknown game '" + std::string(value) + "' for --game; the games are " + gameNames());
+                return failure("unknown game " + quoted(value) + " for --game; the games are " + gameNames());
             c.firstChoice = game->choice;
         } else if (name == "--lang") {
-            c.language = parseLanguage(value);
-            if (!c.language)
-                return failure("unknown language '" + std::string(value) + "' for --lang; the languages are ja, en");
+            // A code, never a path: the catalogue is looked for under the locale folder by it.
+            const std::vector<std::string> codes = languages ? languages() : std::vector<std::string>{};
+            if (!isLanguageName(value))
+                return failure("bad value " + quoted(value) + " for --lang; give a language's code, one of " +
+                               languageNames(codes));
+            const std::vector<std::string> candidates = catalogueCandidates(value);
+            const bool known = std::any_of(candidates.begin(), candidates.end(), [&](const std::string& code) {
+                return code == "ja" || std::find(codes.begin(), codes.end(), code) != codes.end();
+            });
+            if (!known)
+                return failure("unknown language " + quoted(value) + " for --lang; the languages are " +
+                               languageNames(codes));
+            c.language = std::string(value);
         } else {
             int n = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
             if (ec != std::errc{} || end != value.data() + value.size() || n < 1 || n > 8)
-                return failure("bad value '" + std::string(value) + "' for --scale; give a whole number from 1 to 8");
+                return failure("bad value " + quoted(value) + " for --scale; give a whole number from 1 to 8");
             c.scale = n;
         }
     }
@@ -99,8 +145,9 @@ std::string usageText(std::string_view program) {
            games +
            "  --scale N        open the window at N times 640 x 432 (1-8; as far as the screen holds)\n"
            "  --fullscreen     start full screen\n"
-           "  --lang LANG      show the texts in Japanese (ja) or English (en); by default\n"
-           "                   the locale chooses (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+           "  --lang CODE      show the texts in that language: ja, the original, or the code\n"
+           "                   of a catalogue (en, ...); by default the locale chooses\n"
+           "                   (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
            "  -h, --help       show this help and exit\n"
            "  --version        show the version and exit\n"
            "  --               end the options\n"

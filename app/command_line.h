@@ -1,11 +1,10 @@
 #pragma once
 // The command line: long options, `--opt VALUE` or `--opt=VALUE`, `--` ends the options.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "screen/language.h"
 
 namespace tessaro {
 
@@ -15,11 +14,17 @@ struct CommandLine {
     int firstChoice = 0;      // --game: the menu choice to start on, 0 for the title screen
     int scale = 1;            // --scale: window size in canvas sizes, 1-8
     bool fullscreen = false;  // --fullscreen
-    std::optional<Language> language;  // --lang; otherwise the environment chooses
+    std::optional<std::string> language;  // --lang, as given; otherwise the environment chooses
     std::string error;        // Action::Error: what was wrong, as one line
 };
 
-CommandLine parseCommandLine(const std::vector<std::string_view>& args);
+// `languages` gives the codes there are catalogues for ("ja" needs none); it is asked
+// only when --lang is given.
+CommandLine parseCommandLine(const std::vector<std::string_view>& args,
+                             const std::function<std::vector<std::string>()>& languages);
+// A value as an error line shows it, in quotes: cut after 40 characters, with what
+// cannot be printed (control characters, bytes that are not UTF-8) as \xNN.
+std::string quoted(std::string_view value);
 // The usage text, the games' names from the table of games included.
 std::string usageText(std::string_view program);
 

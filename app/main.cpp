@@ -6,18 +6,21 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/games.h"
+#include "app/help.h"
 #include "app/title.h"
+#include "screen/language.h"
 #include "screen/sdl_backend.h"
 #include "screen/signals.h"
 
 namespace {
 
-// The window title: the executable's file name without its extension.
+// The executable's file name without its extension: the window's title begins with it.
 std::string programName(const char* argv0) {
     std::string name = argv0 ? argv0 : "tessaro";
     if (auto slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
@@ -45,8 +48,16 @@ int finishOutput(const std::string& name) {
 
 int main(int argc, char** argv) {
     const std::string name = programName(argc > 0 ? argv[0] : nullptr);
+    // The catalogues' folder is looked for only when a language other than Japanese is wanted.
+    std::optional<std::string> localeDir;
+    const auto catalogues = [&]() -> const std::string& {
+        if (!localeDir)
+            localeDir = tessaro::findLocaleDir(executablePath(argc > 0 ? argv[0] : nullptr), TESSARO_INSTALLED_LOCALEDIR);
+        return *localeDir;
+    };
     const tessaro::CommandLine cl =
-        tessaro::parseCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+        tessaro::parseCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc),
+                                  [&] { return tessaro::catalogueCodes(catalogues()); });
     switch (cl.action) {
     case tessaro::CommandLine::Action::Help:
         std::fputs(tessaro::usageText(name).c_str(), stdout);
@@ -60,16 +71,17 @@ int main(int argc, char** argv) {
     case tessaro::CommandLine::Action::Play:
         break;
     }
-    // A missing or damaged catalogue leaves the texts in Japanese.
-    if (const auto language = cl.language.value_or(tessaro::languageFromEnvironment());
-        language != tessaro::Language::Japanese)
-        tessaro::useLanguage(language, tessaro::findLocaleDir(executablePath(argc > 0 ? argv[0] : nullptr),
-                                                              TESSARO_INSTALLED_LOCALEDIR));
+    // A missing or damaged catalogue is passed over; with none left the texts are Japanese.
+    const std::vector<std::string> wanted =
+        cl.language ? std::vector<std::string>{*cl.language} : tessaro::languagesFromEnvironment();
+    if (!wanted.empty() && tessaro::catalogueCandidates(wanted.front()) != std::vector<std::string>{"ja"})
+        tessaro::useLanguages(wanted, catalogues());
     tessaro::catchEndingSignals();
     try {
         // Faces found, and the title's glyphs rendered, in the background while SDL starts.
         tessaro::GlyphCache glyphs(tessaro::titleGlyphs());
-        tessaro::SdlBackend backend(name, glyphs, {cl.scale, cl.fullscreen});
+        // The title says where the rules are, in the language in use.
+        tessaro::SdlBackend backend(name, glyphs, {cl.scale, cl.fullscreen, 0, 0, tessaro::windowTitle(name)});
         tessaro::Screen screen(backend, glyphs);
         tessaro::installScreen(&screen);
         tessaro::runShell(tessaro::gameMenu(), cl.firstChoice);

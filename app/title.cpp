@@ -73,7 +73,7 @@ std::vector<GlyphRun> titleGlyphs() {
     for (const TitleText& t : kTitleTexts) runs.push_back({Face::Mincho, tr(t.text), t.scale, t.scale});
     // An English label may come out narrower to fit its box: every width is rendered.
     for (const LabelledBox& b : kMenuLabels)
-        for (int sx = b.sx; sx >= (currentLanguage() == Language::Japanese ? b.sx : 1); --sx)
+        for (int sx = b.sx; sx >= (inJapanese() ? b.sx : 1); --sx)
             runs.push_back({Face::Mincho, std::string(tr(b.text)), sx, b.sy});
     return runs;
 }

@@ -73,9 +73,19 @@ struct Canvas {
     }
 };
 
-// Character width: one cell for what was single-byte in the old Japanese encodings.
+// Character width, as the Gothic and Mincho faces draw the character: one cell for what was
+// single-byte in the old Japanese encodings (ASCII, half-width kana), and for the letters
+// of Latin scripts (é, ß, ç, œ, ñ, ŵ, ...), the faces' Latin-1 signs drawn narrow (« », ¡)
+// and the few punctuation marks drawn narrow (– • ‼ ‿ €). Two cells for the rest: the
+// Japanese characters, the signs of Latin-1 that the faces draw full width, as the
+// Japanese texts use them (×, ÷, °, ±, ...), the pinyin vowels with a caron, drawn full
+// width too, and the minus sign −, which the Japanese texts use at two cells.
 inline bool isHalfWidth(char32_t ch) {
-    return (ch >= 0x20 && ch <= 0x7E) || (ch >= 0xFF61 && ch <= 0xFF9F);
+    if (ch < 0x20) return false;
+    if (ch <= 0x7E || (ch >= 0xFF61 && ch <= 0xFF9F)) return true;
+    if (ch >= 0xA0 && ch <= 0x2FF)
+        return std::u32string_view(U"¢£¥§¨¬°±´¶×÷").find(ch) == std::u32string_view::npos && !(ch >= 0x1CD && ch <= 0x1DC);
+    return (ch >= 0x1E00 && ch <= 0x1EFF) || std::u32string_view(U"–•‼‿€").find(ch) != std::u32string_view::npos;
 }
 // Cells a character takes on the text layer: two for a full-width one.
 inline int cellsOf(char32_t ch) { return isHalfWidth(ch) ? 1 : 2; }

@@ -38,12 +38,42 @@ struct GlyphRun {
     int sx = 1, sy = 1;
 };
 
+// A glyph as a source hands it over ahead of time, with its place in the cache.
+struct RenderedGlyph {
+    Face face = Face::Gothic;
+    char32_t ch = 0;
+    int sx = 1, sy = 1;
+    Glyph glyph;
+};
+
+// Where glyphs come from: on the desktop the fonts themselves (FreeType and fontconfig,
+// glyph_fonts.cpp), in the page an atlas drawn from the same fonts by that same code when
+// the page is built (glyph_atlas.h). The cache in front of either is the same.
+class GlyphSource {
+public:
+    virtual ~GlyphSource() = default;
+    // Waits until the source can render, and hands over what it rendered ahead; throws
+    // FontError when it cannot render at all (and again at every later call).
+    virtual std::vector<RenderedGlyph> ready() { return {}; }
+    // The glyph of `ch` in `face` at scale (sx, sy), finished with finishGlyph.
+    virtual Glyph render(Face face, char32_t ch, int sx, int sy) = 0;
+    // Where the face's glyphs come from (a font file, the atlas), for tests and messages.
+    virtual std::string faceFile(Face face) const = 0;
+};
+
+// A glyph whose mask is set: its ink rows and bit rows are found from the mask.
+void finishGlyph(Glyph& g);
+// An empty glyph of the cell box `ch` takes in a face at scale (sx, sy).
+Glyph blankGlyph(char32_t ch, int sx, int sy);
+
 class GlyphCache {
 public:
-    // Finds both faces through fontconfig; throws FontError when either is missing.
+    explicit GlyphCache(std::unique_ptr<GlyphSource> source);
+    // The desktop's fonts (glyph_fonts.cpp): finds both faces through fontconfig; throws
+    // FontError when either is missing.
     GlyphCache();
-    // Finds the faces and renders `ahead` in the background, so that this overlaps
-    // opening the window. The first use waits for it; wait() waits and throws the
+    // The same, finding the faces and rendering `ahead` in the background, so that this
+    // overlaps opening the window. The first use waits for it; wait() waits and throws the
     // FontError, if any.
     explicit GlyphCache(const std::vector<GlyphRun>& ahead);
     ~GlyphCache();
@@ -57,7 +87,8 @@ public:
     // How many glyphs have been rendered so far.
     std::size_t rendered() const;
 
-    // One cache for a whole test process: loading the faces is the slow part.
+    // One cache of the desktop's fonts for a whole test process: loading the faces is the
+    // slow part.
     static GlyphCache& shared();
 
 private:

@@ -2,8 +2,24 @@
 
 namespace tessaro {
 
+namespace {
+InputTape* tape = nullptr;
+}
+
+void useInputTape(InputTape* t) { tape = t; }
+
 std::optional<Event> HeadlessBackend::waitEvent(int) {
     ++waits_;
+    if (tape && tape->mode_ == InputTape::Mode::Replay) {
+        if (tape->next_ < tape->taken_.size() && !tape->taken_[tape->next_].byPause) return tape->taken_[tape->next_++].event;
+        return Event::close();
+    }
+    const Event ev = nextEvent();
+    if (tape) tape->taken_.push_back({ev, false});
+    return ev;
+}
+
+Event HeadlessBackend::nextEvent() {
     if (inPause_ && !pauseEvents_.empty()) {
         const Event ev = pauseEvents_.front();
         pauseEvents_.pop_front();
@@ -15,7 +31,7 @@ std::optional<Event> HeadlessBackend::waitEvent(int) {
         return ev;
     }
     if (driver_ && screen_)
-        if (auto ev = driver_(*screen_)) return ev;
+        if (auto ev = driver_(*screen_)) return *ev;
     return Event::close();  // input ran out: as if the window closed
 }
 
@@ -28,9 +44,14 @@ void HeadlessBackend::pause(int ms, const std::function<void(const Event&)>& onE
         bool& flag;
         ~Reset() { flag = false; }
     } reset{inPause_};
+    if (tape && tape->mode_ == InputTape::Mode::Replay) {
+        while (tape->next_ < tape->taken_.size() && tape->taken_[tape->next_].byPause) onEvent(tape->taken_[tape->next_++].event);
+        return;
+    }
     while (!pauseEvents_.empty()) {
         const Event ev = pauseEvents_.front();
         pauseEvents_.pop_front();
+        if (tape) tape->taken_.push_back({ev, true});
         onEvent(ev);
     }
 }

@@ -14,6 +14,29 @@
 
 namespace tessaro {
 
+// Tests: the input the headless backends hand over, recorded in one run and handed over
+// again, in the same order, in a later one instead of the backends' own scripts and
+// drivers, so that the second run plays exactly as the first whatever its screens show.
+class InputTape {
+public:
+    void record() { mode_ = Mode::Record, taken_.clear(), next_ = 0; }
+    void replay() { mode_ = Mode::Replay, next_ = 0; }
+    std::size_t size() const { return taken_.size(); }
+
+private:
+    friend class HeadlessBackend;
+    enum class Mode { Record, Replay };
+    struct Taken {
+        Event event;
+        bool byPause;  // handed over by a pause rather than by a wait
+    };
+    Mode mode_ = Mode::Record;
+    std::vector<Taken> taken_;
+    std::size_t next_ = 0;
+};
+// The tape every headless backend uses from now on; nullptr, none.
+void useInputTape(InputTape* tape);
+
 class HeadlessBackend : public Backend {
 public:
     using Driver = std::function<std::optional<Event>(const Screen&)>;
@@ -57,6 +80,7 @@ public:
     std::size_t pauseEventsLeft() const { return pauseEvents_.size(); }
 
 private:
+    Event nextEvent();
     std::deque<Event> script_;
     std::deque<Event> pauseEvents_;
     bool inPause_ = false;

@@ -1,78 +1,139 @@
 #include "screen/language.h"
 
-#include <libintl.h>
 #include <unistd.h>
 
-#include <clocale>
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <string>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace tessaro {
 
 namespace {
 
 constexpr const char* kDomain = "tessaro";
-Language inUse = Language::Japanese;
 
-// The language part of a locale or LANGUAGE item: "en_GB.UTF-8" -> "en".
-std::string_view languagePart(std::string_view name) {
-    return name.substr(0, name.find_first_of("_.@"));
+struct InUse {
+    std::string code = "ja";
+    std::vector<Catalogue> catalogues;
+};
+InUse& inUse() {
+    static InUse state;
+    return state;
 }
 
-std::optional<Language> catalogued(std::string_view name) {
-    const std::string_view lang = languagePart(name);
-    if (lang == "en") return Language::English;
-    if (lang == "ja") return Language::Japanese;
-    return std::nullopt;
+// A name's parts: language[_territory][.codeset][@modifier].
+struct NameParts {
+    std::string_view language, territory, codeset, modifier;
+};
+
+bool allOf(std::string_view s, std::size_t least, std::size_t most, bool (*ok)(char)) {
+    return s.size() >= least && s.size() <= most && std::all_of(s.begin(), s.end(), ok);
+}
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAlnum(char c) { return isLetter(c) || (c >= '0' && c <= '9'); }
+bool isCodesetChar(char c) { return isAlnum(c) || c == '-' || c == '_'; }
+
+// The parts of a language name, or nothing when it is not one. The parts are limited to
+// letters and digits (a codeset also to '-'), so no part can name a path.
+std::optional<NameParts> split(std::string_view name) {
+    if (name.size() > kMaxLanguageName) return std::nullopt;
+    NameParts p;
+    std::string_view rest = name;
+    if (const std::size_t at = rest.find('@'); at != std::string_view::npos) {
+        p.modifier = rest.substr(at + 1);
+        rest = rest.substr(0, at);
+        if (!allOf(p.modifier, 1, 20, isAlnum)) return std::nullopt;
+    }
+    if (const std::size_t dot = rest.find('.'); dot != std::string_view::npos) {
+        p.codeset = rest.substr(dot + 1);
+        rest = rest.substr(0, dot);
+        if (!allOf(p.codeset, 1, 20, isCodesetChar)) return std::nullopt;
+    }
+    if (const std::size_t under = rest.find('_'); under != std::string_view::npos) {
+        p.territory = rest.substr(under + 1);
+        rest = rest.substr(0, under);
+        if (!allOf(p.territory, 2, 3, isAlnum)) return std::nullopt;
+    }
+    p.language = rest;
+    if (p.language == "C" || p.language == "POSIX") return p.territory.empty() && p.modifier.empty() ? std::optional(p) : std::nullopt;
+    if (!allOf(p.language, 2, 3, isLetter)) return std::nullopt;
+    return p;
+}
+
+bool isOriginal(const NameParts& p) { return p.language == "ja" || p.language == "C" || p.language == "POSIX"; }
+
+// A folder name under the locale folder that is a catalogue's code: no codeset.
+bool isCatalogueCode(std::string_view code) {
+    const auto p = split(code);
+    return p && p->codeset.empty() && !isOriginal(*p);
+}
+
+std::string cataloguePath(const std::string& dir, const std::string& code) {
+    return dir + "/" + code + "/LC_MESSAGES/" + kDomain + ".mo";
 }
 
 bool readable(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
-std::string catalogueIn(const std::string& dir) { return dir + "/en/LC_MESSAGES/" + kDomain + ".mo"; }
-
-// gettext reads LANGUAGE only under a locale other than C, and the user's locale may not
-// be generated on this machine: C.UTF-8 always is (glibc 2.35 and later have it built in).
-void selectMessagesLocale() {
-    for (const char* name : {"C.UTF-8", "C.utf8", ""}) {
-        const char* got = std::setlocale(LC_MESSAGES, name);
-        if (got && std::strcmp(got, "C") != 0 && std::strcmp(got, "POSIX") != 0) return;
+bool holdsCatalogue(const std::string& dir) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string code = it->path().filename().string();
+        if (isCatalogueCode(code) && readable(cataloguePath(dir, code))) return true;
     }
+    return false;
 }
 
 }  // namespace
 
 const char* tr(const char* japanese) {
-    if (inUse == Language::Japanese || !japanese || !*japanese) return japanese;
-    return dgettext(kDomain, japanese);
+    if (!japanese || !*japanese) return japanese;
+    for (const Catalogue& c : inUse().catalogues)
+        if (const char* found = c.find(japanese)) return found;
+    return japanese;
 }
 
 std::string_view tr(std::string_view japanese) {
-    if (inUse == Language::Japanese || japanese.empty()) return japanese;
-    const std::string key(japanese);
-    const char* found = dgettext(kDomain, key.c_str());
-    // Not in the catalogue: gettext hands back the key, which dies here.
-    return found == key.c_str() ? japanese : std::string_view(found);
+    if (japanese.empty()) return japanese;
+    for (const Catalogue& c : inUse().catalogues)
+        if (const char* found = c.find(japanese)) return found;
+    return japanese;
 }
 
 const char* trc(const char* context, const char* japanese) {
-    if (inUse == Language::Japanese || !japanese || !*japanese) return japanese;
+    if (!japanese || !*japanese || inUse().catalogues.empty()) return japanese;
     std::string key = context;
     key += '\004';
     key += japanese;
-    const char* found = dgettext(kDomain, key.c_str());
-    return found == key.c_str() ? japanese : found;
+    for (const Catalogue& c : inUse().catalogues)
+        if (const char* found = c.find(key)) return found;
+    return japanese;
 }
 
-Language currentLanguage() { return inUse; }
+const std::string& currentLanguage() { return inUse().code; }
+bool inJapanese() { return inUse().catalogues.empty(); }
 
-std::optional<Language> parseLanguage(std::string_view code) {
-    if (code == "ja") return Language::Japanese;
-    if (code == "en") return Language::English;
-    return std::nullopt;
+bool isLanguageName(std::string_view name) { return split(name).has_value(); }
+
+std::vector<std::string> catalogueCandidates(std::string_view name) {
+    const auto p = split(name);
+    if (!p) return {};
+    if (isOriginal(*p)) return {"ja"};
+    const std::string language(p->language), territory(p->territory), modifier(p->modifier);
+    std::vector<std::string> codes;
+    const auto add = [&](bool withTerritory, bool withModifier) {
+        if ((withTerritory && territory.empty()) || (withModifier && modifier.empty())) return;
+        codes.push_back(language + (withTerritory ? "_" + territory : "") + (withModifier ? "@" + modifier : ""));
+    };
+    add(true, true);
+    add(true, false);
+    add(false, true);
+    add(false, false);
+    return codes;
 }
 
-Language languageFromEnvironment(const std::function<const char*(const char*)>& get) {
+std::vector<std::string> languagesFromEnvironment(const std::function<const char*(const char*)>& get) {
     const auto value = [&](const char* name) -> std::string_view {
         const char* v = get ? get(name) : std::getenv(name);
         return v ? v : "";
@@ -82,41 +143,67 @@ Language languageFromEnvironment(const std::function<const char*(const char*)>& 
         locale = value(name);
         if (!locale.empty()) break;
     }
+    if (locale.empty() || locale == "C" || locale == "POSIX") return {};
+    std::vector<std::string> list;
     // As gettext does: under the C locale LANGUAGE is not read.
-    if (!locale.empty() && locale != "C" && locale != "POSIX") {
-        std::string_view list = value("LANGUAGE");
-        if (!list.empty()) {
-            while (!list.empty()) {
-                const std::size_t colon = list.find(':');
-                if (auto lang = catalogued(list.substr(0, colon))) return *lang;
-                list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
-            }
-            return Language::Japanese;  // none of the languages asked for has a catalogue
-        }
+    for (std::string_view rest = value("LANGUAGE"); !rest.empty();) {
+        const std::size_t colon = rest.find(':');
+        if (const std::string_view item = rest.substr(0, colon); !item.empty()) list.emplace_back(item);
+        rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
     }
-    return catalogued(locale).value_or(Language::Japanese);
+    if (list.empty()) list.emplace_back(locale);
+    return list;
 }
 
-bool useLanguage(Language language, const std::string& localeDir) {
-    inUse = Language::Japanese;
-    if (language == Language::Japanese) return true;
-    if (localeDir.empty() || !readable(catalogueIn(localeDir))) return false;
-    selectMessagesLocale();
-    setenv("LANGUAGE", "en", 1);
-    bindtextdomain(kDomain, localeDir.c_str());
-    bind_textdomain_codeset(kDomain, "UTF-8");
-    // A catalogue gettext could read has a header, the translation of "".
-    const char* header = dgettext(kDomain, "");
-    if (!header || !*header) return false;
-    inUse = Language::English;
-    return true;
+std::vector<std::string> catalogueCodes(const std::string& localeDir) {
+    std::vector<std::string> codes;
+    std::error_code ec;
+    if (localeDir.empty()) return codes;
+    for (std::filesystem::directory_iterator it(localeDir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string code = it->path().filename().string();
+        if (isCatalogueCode(code) && readable(cataloguePath(localeDir, code))) codes.push_back(std::move(code));
+    }
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+const std::string& useLanguages(const std::vector<std::string>& wanted, const std::string& localeDir) {
+    std::vector<std::string> codes;
+    std::vector<Catalogue> catalogues;
+    bool original = false;  // Japanese asked for: the list ends there, without English
+    const auto take = [&](const std::string& code) {
+        if (localeDir.empty() || std::find(codes.begin(), codes.end(), code) != codes.end()) return false;
+        auto c = Catalogue::load(cataloguePath(localeDir, code));
+        if (!c) return false;
+        codes.push_back(code);
+        catalogues.push_back(std::move(*c));
+        return true;
+    };
+    for (const std::string& name : wanted) {
+        const std::vector<std::string> candidates = catalogueCandidates(name);
+        if (candidates == std::vector<std::string>{"ja"}) {
+            original = true;
+            break;
+        }
+        for (const std::string& code : candidates)
+            if (take(code)) break;
+    }
+    if (!catalogues.empty() && !original) take("en");
+    useCatalogues(codes.empty() ? "ja" : codes.front(), std::move(catalogues));
+    return currentLanguage();
+}
+
+void useCatalogues(std::string code, std::vector<Catalogue> catalogues) {
+    InUse& state = inUse();
+    state.code = catalogues.empty() ? "ja" : std::move(code);
+    state.catalogues = std::move(catalogues);
 }
 
 std::string findLocaleDir(const std::string& executable, const std::string& installedDir) {
     const std::size_t slash = executable.find_last_of('/');
     const std::string dir = slash == std::string::npos ? "." : executable.substr(0, slash);
     for (const std::string& candidate : {dir + "/locale", dir + "/../share/locale", installedDir})
-        if (!candidate.empty() && readable(catalogueIn(candidate))) return candidate;
+        if (!candidate.empty() && holdsCatalogue(candidate)) return candidate;
     return "";
 }
 

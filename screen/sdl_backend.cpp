@@ -37,8 +37,28 @@ bool closingDisplay = false;
 // While the program runs, errors go to the handler there was before.
 XErrorHandler runningHandler = nullptr;
 
+// The window, once open. Another client may destroy it (`xdotool windowclose` does): that
+// is the window closing, as a window manager's close box is, however the program learns
+// it, by the DestroyNotify (see translate) or by SDL meeting BadWindow on its next
+// request for the window, an error that is dropped.
+Window ourWindow = None;
+bool windowGone = false;
+
+void windowDestroyed() {
+    if (windowGone) return;
+    windowGone = true;
+    SDL_Event e{};
+    e.type = SDL_QUIT;  // wakes whatever wait the program is in
+    SDL_PushEvent(&e);
+}
+
 int onXError(Display* display, XErrorEvent* error) {
     if (closingDisplay || !runningHandler) return 0;
+    if (ourWindow != None && error->resourceid == ourWindow &&
+        (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+        windowDestroyed();
+        return 0;
+    }
     return runningHandler(display, error);
 }
 
@@ -186,6 +206,12 @@ struct SdlBackend::Impl {
         }
         for (int fd : stopWatch)
             if (fd >= 0) close(fd);
+#if defined(SDL_VIDEO_DRIVER_X11)
+        // SDL would hide a window it still takes for shown before destroying it, and wait
+        // for ever for an UnmapNotify that a window already destroyed never sends; the
+        // program is ending, and the connection goes with it.
+        if (windowGone) return;
+#endif
         closingDisplay = true;
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
@@ -239,6 +265,29 @@ struct SdlBackend::Impl {
             return tessaro::windowManagerRuns(info.info.x11.display);
 #endif
         return true;
+    }
+
+    // Without a window manager nobody hands the window the keyboard: SDL gives it the focus
+    // when it shows the window, but another client unmapping and mapping it again leaves
+    // the focus on nothing, so keys would go nowhere. It takes the focus back when it is
+    // mapped and when it is clicked; a window manager does that itself, and is left to.
+    void takeFocusWithoutWindowManager() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (ourWindow == None || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+        Display* display = info.info.x11.display;
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        if (focus == ourWindow || tessaro::windowManagerRuns(display)) return;
+        // Unmapped again meanwhile, the window cannot take it (BadMatch): nothing is lost.
+        XSync(display, False);
+        const XErrorHandler before = XSetErrorHandler(noteXError);
+        XSetInputFocus(display, ourWindow, RevertToParent, CurrentTime);
+        XSync(display, False);
+        XSetErrorHandler(before);
+#endif
     }
 
     // With no window manager to ask (a kiosk, a bare X session) the window covers the
@@ -336,8 +385,18 @@ struct SdlBackend::Impl {
         switch (e.type) {
         case SDL_QUIT:
             return Event::close();
+#if defined(SDL_VIDEO_DRIVER_X11)
+        case SDL_SYSWMEVENT:
+            if (e.syswm.msg->subsystem == SDL_SYSWM_X11 && e.syswm.msg->msg.x11.event.type == DestroyNotify &&
+                e.syswm.msg->msg.x11.event.xdestroywindow.window == ourWindow) {
+                windowDestroyed();
+                return Event::close();
+            }
+            return std::nullopt;
+#endif
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return Event::close();
+            if (e.window.event == SDL_WINDOWEVENT_SHOWN) takeFocusWithoutWindowManager();
             if (refitPending) refitToFrame();
             // A new size is a new surface, and an exposed window has lost its pixels: both
             // are painted whole.
@@ -347,6 +406,7 @@ struct SdlBackend::Impl {
             }
             return std::nullopt;
         case SDL_MOUSEBUTTONDOWN: {
+            takeFocusWithoutWindowManager();
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             const std::optional<Point> at = placement().toCanvas(e.button.x, e.button.y);
             if (!at) return std::nullopt;
@@ -455,10 +515,10 @@ void startVideo() {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const WindowOptions& options)
+SdlBackend::SdlBackend(const std::string& name, GlyphCache& glyphs, const WindowOptions& options)
     : impl_(std::make_unique<Impl>(glyphs)) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    programName = title;
+    programName = name;
 #endif
     try {
         startVideo();
@@ -487,10 +547,19 @@ SdlBackend::SdlBackend(const std::string& title, GlyphCache& glyphs, const Windo
     const bool coverScreen = false;
 #endif
     const Uint32 flags = kSdlWindowFlags | (options.fullscreen && !coverScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const std::string& title = options.title.empty() ? name : options.title;
     d.window = SDL_CreateWindow(title.c_str(), usable.x, usable.y, d.opened.w, d.opened.h, flags);
     if (!d.window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
     if (!SDL_GetWindowSurface(d.window)) throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
     if (coverScreen) d.coverScreen();
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(d.window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        ourWindow = info.info.x11.window;
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // for the window's DestroyNotify
+    }
+#endif
 }
 
 SdlBackend::~SdlBackend() = default;

@@ -19,11 +19,13 @@ struct WindowOptions {
     int scale = 1;            // the inner area is scale times the canvas, as far as the screen holds
     bool fullscreen = false;  // desktop full screen from the start
     int width = 0, height = 0;  // an exact inner size instead of the scale (benchmarks)
+    std::string title = {};     // the window's title; the program's name when empty
 };
 
 class SdlBackend : public Backend {
 public:
-    SdlBackend(const std::string& title, GlyphCache& glyphs, const WindowOptions& options = {});
+    // `name`: the program's, for its messages (and the title unless the options give one).
+    SdlBackend(const std::string& name, GlyphCache& glyphs, const WindowOptions& options = {});
     ~SdlBackend() override;
     void present(const Canvas& canvas, const Damage& damage) override;
     std::optional<Event> waitEvent(int timeoutMs) override;

@@ -16,7 +16,13 @@ packages=(
   dpkg-dev file desktop-file-utils appstream groff-base lintian devscripts
   # .ci/run's check on a brand-new Debian root
   debootstrap
+  # The page: emscripten compiles it (its acorn comes apart from it), and headless
+  # Chromium runs its tests.
+  emscripten node-acorn chromium
 )
+# npm installs the page tests' driver; a Node.js that brings its own npm (one not from
+# Debian) must not be swapped for Debian's.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 # One dpkg-query for all of them keeps the test command quick when nothing is missing.
 # Packages dpkg has never heard of are not printed at all, so they count as missing too.

@@ -73,12 +73,22 @@ std::vector<std::string> wrap(std::u32string_view text, std::u32string_view lead
 }  // namespace
 
 std::vector<HelpPage> helpPages(const HelpText& help) {
-    std::vector<HelpLine> lines;
-    for (const char* marked : help.paragraphs) {
-        const std::u32string p = decodeUtf8(tr(marked));
+    // Each paragraph's lines; a heading's come with a blank before it.
+    std::vector<std::vector<HelpLine>> blocks;
+    for (std::size_t n = 0; n < help.paragraphs.size(); ++n) {
+        const HelpParagraph& para = help.paragraphs[n];
+        const int index = static_cast<int>(n);
+        std::vector<HelpLine>& block = blocks.emplace_back();
+        if (para.picture) {
+            block.push_back({"", false, index, para.picture});
+            for (int r = 1; r < para.picture->rows; ++r) block.push_back({"", false, index, nullptr});
+            continue;
+        }
+        const std::u32string p = decodeUtf8(tr(para.text));
         if (!p.empty() && p[0] == U'#') {
-            if (!lines.empty()) lines.push_back({});
-            for (std::string& l : wrap(std::u32string_view(p).substr(1), U"", 0)) lines.push_back({std::move(l), true});
+            if (n > 0) block.push_back({});
+            for (std::string& l : wrap(std::u32string_view(p).substr(1), U"", 0))
+                block.push_back({std::move(l), true, index});
             continue;
         }
         std::u32string_view lead;
@@ -86,21 +96,54 @@ std::vector<HelpPage> helpPages(const HelpText& help) {
         else if (p.starts_with(U"- ")) lead = U"- ";
         const int indent = lead.empty() ? 0 : 2;
         for (std::string& l : wrap(std::u32string_view(p).substr(lead.size()), lead, indent))
-            lines.push_back({std::move(l), false});
+            block.push_back({std::move(l), false, index});
     }
     std::vector<HelpPage> pages(1);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        HelpPage* page = &pages.back();
-        const bool headingLast = lines[i].heading && (i + 1 >= lines.size() || !lines[i + 1].heading) &&
-                                 static_cast<int>(page->size()) == kHelpLinesPerPage - 1;
-        if (static_cast<int>(page->size()) >= kHelpLinesPerPage || headingLast) {
-            pages.emplace_back();
-            page = &pages.back();
+    const auto room = [&] { return kHelpLinesPerPage - static_cast<int>(pages.back().size()); };
+    const auto put = [&](const HelpLine& line) {
+        if (room() == 0) pages.emplace_back();
+        if (pages.back().empty() && line.paragraph < 0) return;  // no page starts blank
+        pages.back().push_back(line);
+    };
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const std::vector<HelpLine>& block = blocks[b];
+        // A heading goes with the paragraph after it, and a paragraph with the picture after
+        // it, which it introduces: they move to a new page together.
+        const auto isHeading = [&](std::size_t i) { return !blocks[i].empty() && blocks[i].back().heading; };
+        const auto isPicture = [&](std::size_t i) { return !blocks[i].empty() && blocks[i].front().picture; };
+        const bool heading = isHeading(b);
+        const int blank = !block.empty() && block.front().paragraph < 0 ? 1 : 0;
+        int together = static_cast<int>(block.size());
+        for (std::size_t i = b; i + 1 < blocks.size() && (isHeading(i) || isPicture(i + 1)); ++i)
+            together += static_cast<int>(blocks[i + 1].size());
+        if (together > room() && !pages.back().empty()) {
+            // What fits on a page of its own starts one; a paragraph longer than a page runs
+            // on from here, but never leaves its heading alone at the foot of a page.
+            const bool fitsAPage = together - blank <= kHelpLinesPerPage;
+            const bool headingAlone = heading && room() < static_cast<int>(block.size()) + 1;
+            if (fitsAPage || headingAlone) pages.emplace_back();
         }
-        if (page->empty() && lines[i].text.empty()) continue;  // no page starts blank
-        page->push_back(lines[i]);
+        for (const HelpLine& line : block) put(line);
     }
     return pages;
+}
+
+void putHelpText(Canvas& cv, int col, int row, const char* text, int colour) {
+    std::string_view rest = tr(std::string_view(text));
+    for (;;) {
+        const std::size_t end = rest.find('\n');
+        putText(cv, col, row++, decodeUtf8(rest.substr(0, end)), colour);
+        if (end == std::string_view::npos) return;
+        rest.remove_prefix(end + 1);
+    }
+}
+
+std::string helpPageHint(std::size_t page, std::size_t pages) {
+    const bool last = page + 1 >= pages;
+    std::string hint = last ? tr("クリック・Esc：ルールを閉じる") : tr("クリック・→・スペース：次のページ");
+    if (page > 0) hint += tr("　←：前のページ");
+    if (!last) hint += tr("　Esc：閉じる");
+    return hint;
 }
 
 void RulesOverlay::open(Canvas& canvas, GlyphCache& glyphs) {
@@ -117,7 +160,10 @@ void RulesOverlay::draw(Canvas& cv, GlyphCache& glyphs) const {
     for (std::size_t i = 0; i < page.size(); ++i)
         putText(cv, kHelpFirstCol, kHelpFirstRow + static_cast<int>(i), decodeUtf8(page[i].text),
                 page[i].heading ? kTextYellow : kTextWhite);
-    putText(cv, kHelpFirstCol, 22, decodeUtf8(tr("クリック・→・スペース：次のページ　←：前のページ")), kTextCyan);
+    for (std::size_t i = 0; i < page.size(); ++i)
+        if (page[i].picture)
+            page[i].picture->draw(cv, glyphs, kHelpFirstCol * kCellWidth, (kHelpFirstRow + static_cast<int>(i)) * kCellHeight);
+    putText(cv, kHelpFirstCol, 22, decodeUtf8(helpPageHint(page_, pages_.size())), kTextCyan);
     putText(cv, kHelpFirstCol, 23,
             decodeUtf8(message(tr("{1} / {2} ページ"), {std::to_string(page_ + 1), std::to_string(pages_.size())})),
             kTextWhite);

@@ -68,7 +68,7 @@ LabelledBox centredLabel(const LabelledBox& b, std::string_view text) {
 
 void drawBoxLabel(const LabelledBox& b) {
     const std::string_view text = tr(b.text);
-    const LabelledBox l = currentLanguage() == Language::Japanese ? b : centredLabel(b, text);
+    const LabelledBox l = inJapanese() ? b : centredLabel(b, text);
     drawText(l.label.x, l.label.y, text, l.sx, l.sy, l.colour);
 }
 

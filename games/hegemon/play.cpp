@@ -179,7 +179,7 @@ void drawTitle(std::string_view question) {
 // box, as the other games' box labels are.
 void drawOptionBoxes(std::string_view a, std::string_view b, std::string_view c, int labelCol) {
     constexpr int kBoxMiddleCol = (kOptionBoxes[0].x1 + kOptionBoxes[0].x2) / 2 / kCellWidth;
-    const bool japanese = currentLanguage() == Language::Japanese;
+    const bool japanese = inJapanese();
     const int rows[] = {10, 13, 16};
     const std::string_view labels[] = {a, b, c};
     for (const Rect& r : kOptionBoxes) drawClickBox(r);

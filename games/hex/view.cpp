@@ -24,11 +24,6 @@ constexpr std::array<Rect, kCorners + 1> kCornerHits{{
     {33, 90, 64, 126},
 }};
 
-// The flat-topped hexagon of a land, corners from the left one clockwise.
-std::array<Point, 6> hexagon(LandRef l) {
-    const int x = 32 * l.col, y = centreY(l);
-    return {{{x - 5, y}, {x + 6, y - 18}, {x + 27, y - 18}, {x + 38, y}, {x + 27, y + 18}, {x + 6, y + 18}}};
-}
 
 // The owner's disc of radius 10 on the land's mark.
 void drawOwnerDisc(const HexBoard& b, LandRef l) {
@@ -37,10 +32,14 @@ void drawOwnerDisc(const HexBoard& b, LandRef l) {
 
 }  // namespace
 
+std::array<Point, 6> hexagon(int x, int y) {
+    return {{{x - 5, y}, {x + 6, y - 18}, {x + 27, y - 18}, {x + 38, y}, {x + 27, y + 18}, {x + 6, y + 18}}};
+}
+
 std::string_view letterText(int letter) { return letter == 0 ? "" : tr(kLetterTexts[letter]); }
 
 void drawLand(const HexBoard& b, LandRef l) {
-    const std::array<Point, 6> v = hexagon(l);
+    const std::array<Point, 6> v = hexagon(32 * l.col, centreY(l));
     drawPolygon(v, kWhite, typeColour(b.at(l).type));
     printLetter(b, l, kTextWhite);
 }
@@ -86,7 +85,7 @@ void drawBackToNeutral(const HexBoard& b, LandRef l) {
     // The outline is not closed any more: the mark boxes cover the pixel where the
     // upper-left edge crosses their top row, and the next column's hexagons, drawn later,
     // cover pixels of the right-hand edges. Drawn again, it keeps the fill inside this land.
-    const std::array<Point, 6> v = hexagon(l);
+    const std::array<Point, 6> v = hexagon(32 * l.col, centreY(l));
     for (std::size_t i = 0; i < v.size(); ++i) {
         const Point a = v[i], e = v[(i + 1) % v.size()];
         drawLine(a.x, a.y, e.x, e.y, kWhite);

@@ -1,6 +1,7 @@
 #pragma once
 // What the game screen draws of a Hex War game: the lands, their marks, the letters, the
 // player panel's status lines, and where a click lands on the board.
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,10 @@ constexpr ReplayQuestion kReplay{{460, 85},
 
 // The letter of letter numbers 1-9, "Ａ" to "Ｉ" in the language in use.
 std::string_view letterText(int letter);
+
+// The flat-topped hexagon of a land whose column starts at x (32c) and whose centre is at
+// height y, corners from the left one clockwise.
+std::array<Point, 6> hexagon(int x, int y);
 
 void drawLand(const HexBoard& b, LandRef land);
 void drawBoard(const HexBoard& b);

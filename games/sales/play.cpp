@@ -110,15 +110,6 @@ constexpr Rect kMapBand{kGridLeft + 1, kGridTop + 1, kGridRight - 1, kGridBottom
 Point stateOrigin(int x, int y) { return {kStateWidth * x, kStateHeight * y}; }
 Rect offset(const Rect& r, Point o) { return {r.x1 + o.x, r.y1 + o.y, r.x2 + o.x, r.y2 + o.y}; }
 
-// From a state's origin: the area of its picture, cleared on every redraw, between its
-// grid lines and above its name.
-constexpr Rect kStateArea{10, 2, 70, 54};
-// An office of size 1, 2 or 3, a filled box about the centre; size 3 leaves the area's
-// outermost columns black.
-constexpr Rect kOfficeBoxes[] = {{31, 20, 49, 36}, {21, 11, 59, 45}, {11, 2, 69, 54}};
-// The centre of a monopoly's ring and of the at-risk mark, a ring around it.
-constexpr Point kStateCentre{40, 28};
-constexpr int kMonopolyRadius = 3, kMarkRadius = 5;
 
 }  // namespace
 
@@ -190,8 +181,6 @@ void printLevel(int level) { printAt(kLevelAt.x, kLevelAt.y, kTextYellow, messag
 
 // ---- The board ----------------------------------------------------------------------------
 
-int stateColour(int code) { return code % 2 == 1 ? kCyan : kMagenta; }
-
 class BoardDisplay : public SalesDisplay {
 public:
     void redrawState(const SalesGame& g, int x, int y) override {
@@ -235,26 +224,36 @@ void printPlayerLine(const SalesGame& g, int p) {
 }
 
 // Japanese prints each row of names as it stands; another language centres every name
-// (half-width, seven cells at most, clear of the grid lines) under its state, in the same
-// text rows.
-constexpr std::size_t kStateNameCells = 7;
+// (seven cells at most, a full-width letter taking two, clear of the grid lines) under its
+// state, in the same text rows, one print a row as the Japanese.
+constexpr int kStateNameCells = 7;
 
 void printStateNames() {
-    if (currentLanguage() == Language::Japanese) {
+    if (inJapanese()) {
         for (const NameRow& n : kStateNames) printAt(n.col, n.row, kTextYellow, n.text);
         return;
     }
+    constexpr char32_t kRightHalf = 0;  // the second cell of a full-width letter
     for (int y = 0; y < kSize; ++y) {
-        std::u32string line(kTextCols, U' ');
+        std::u32string cells(kTextCols, U' ');
+        int from = kTextCols, to = 0;  // the cells the names take, blanks between included
         for (int x = 0; x < kSize; ++x) {
-            const std::u32string name = decodeUtf8(tr(kStateName[y][x]));
-            const std::size_t width = std::min<std::size_t>(name.size(), kStateNameCells);
-            const std::size_t first = static_cast<std::size_t>(8 * x + 5) - width / 2;
-            line.replace(first, width, name.substr(0, width));
+            std::u32string name;
+            int width = 0;
+            for (char32_t ch : decodeUtf8(tr(kStateName[y][x]))) {
+                if (width + cellsOf(ch) > kStateNameCells) break;
+                name.push_back(ch);
+                if (cellsOf(ch) == 2) name.push_back(kRightHalf);
+                width += cellsOf(ch);
+            }
+            const int first = 8 * x + 5 - width / 2;
+            cells.replace(static_cast<std::size_t>(first), name.size(), name);
+            from = std::min(from, first);
+            to = std::max(to, first + width);
         }
-        const std::size_t col = line.find_first_not_of(U' ');
-        line.erase(line.find_last_not_of(U' ') + 1);
-        printAt(static_cast<int>(col), kStateNames[y].row, kTextYellow, encodeUtf8(line.substr(col)));
+        std::u32string line = cells.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+        std::erase(line, kRightHalf);
+        printAt(from, kStateNames[y].row, kTextYellow, encodeUtf8(line));
     }
 }
 
@@ -281,7 +280,7 @@ bool titleScreen() {
     // The Japanese title stands where it always has; another language's is centred over
     // the boxes.
     const std::string_view title = tr("独 占 販 売");
-    const int left = currentLanguage() == Language::Japanese ? 230 : 320 - textCells(title) * kCellWidth;
+    const int left = inJapanese() ? 230 : 320 - textCells(title) * kCellWidth;
     drawText(left, 32, title, 2, 2, kRed);
     drawLabelledBox(kStartBox);
     drawLabelledBox(kRulesBox);

@@ -44,6 +44,19 @@ struct MapClick {
 std::optional<MapClick> mapHit(const SalesGame& g, int p, Click c);
 std::optional<Replay> replayHit(Click c);
 
+// How a state is drawn, from its origin (64x, 72y), on the map and in the rules' picture.
+// The area of its picture, cleared on every redraw, between its grid lines and above its
+// name.
+constexpr Rect kStateArea{10, 2, 70, 54};
+// An office of size 1, 2 or 3, a filled box about the centre; size 3 leaves the area's
+// outermost columns black.
+constexpr Rect kOfficeBoxes[] = {{31, 20, 49, 36}, {21, 11, 59, 45}, {11, 2, 69, 54}};
+// The centre of a monopoly's ring and of the at-risk mark, a ring around it.
+constexpr Point kStateCentre{40, 28};
+constexpr int kMonopolyRadius = 3, kMarkRadius = 5;
+// BLUE's offices and monopolies in cyan, RED's in magenta.
+constexpr int stateColour(int code) { return code % 2 == 1 ? kCyan : kMagenta; }
+
 }  // namespace sales
 
 // From the menu: plays until the player declines a replay, then returns.

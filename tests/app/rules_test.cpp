@@ -90,21 +90,7 @@ TEST(Rules, ReadDuringAPauseTheGameStandsStill) {
               pausesWith({}));
 }
 
-TEST(Rules, TitlePagesInBothLanguages) {
-    for (bool english : {false, true}) {
-        std::optional<testing::EnglishTexts> en;
-        if (english) en.emplace();
-        const auto pages = helpPages(tessaroHelp());
-        EXPECT_GE(pages.size(), 1u);
-        EXPECT_LE(pages.size(), 3u);
-        for (const HelpPage& p : pages)
-            for (const HelpLine& l : p) {
-                EXPECT_LE(textCells(l.text), kHelpWidth) << l.text;
-                if (!english) continue;
-                for (char32_t ch : decodeUtf8(l.text)) EXPECT_FALSE(testing::layout::isJapanese(ch)) << l.text;
-            }
-    }
-}
+TEST(Rules, TitlePagesInBothLanguages) { testing::expectRulesFit(tessaroHelp(), 3); }
 
 // Opens the rules at the given pause (counted from 0), turns a page and closes them.
 class RulesAtPause : public HeadlessBackend {
@@ -178,16 +164,56 @@ TEST(Rules, ReadDuringComputerPlayTheGameIsTheSame) {
 }
 
 // Every game's rules: a few pages in both languages, the English all English, under the
-// game's own name in its title's colour.
+// game's own name in its title's colour, with the sections every game has in the order a
+// player meets them, and the title screen called so, not a menu.
 TEST(Rules, EveryGamesPagesInBothLanguages) {
     for (const GameInfo& g : allGames()) {
         SCOPED_TRACE(std::string(g.name));
         ASSERT_NE(g.help, nullptr);
         const HelpText& help = g.help();
         EXPECT_EQ(help.titleColour, kRed);
-        testing::expectRulesFit(help, 1, 4);
+        testing::expectRulesFit(help);
+        const auto sectionsAndWords = [&](std::string_view menu) {
+            std::size_t next = 0;
+            for (const HelpParagraph& p : help.paragraphs) {
+                if (!p.text) continue;
+                if (next < std::size(kHelpSections) && p.text == kHelpSections[next]) ++next;
+                EXPECT_EQ(std::string_view(tr(p.text)).find(menu), std::string_view::npos) << tr(p.text);
+            }
+            EXPECT_EQ(next, std::size(kHelpSections)) << "a shared section is missing or out of order";
+        };
+        sectionsAndWords("メニュー");
         testing::EnglishTexts english;
         EXPECT_EQ(std::string_view(tr(help.title)), g.english);
+        sectionsAndWords("menu");
+    }
+}
+
+// Every page as the overlay draws it, pictures and their words included, keeps its text
+// inside the page's width in either language.
+TEST(Rules, EveryPageDrawnKeepsItsTextInside) {
+    const auto check = [](const HelpText& help) {
+        RulesOverlay rules(help);
+        Canvas cv;
+        rules.open(cv, GlyphCache::shared());
+        for (std::size_t n = helpPages(help).size(); n > 0; --n) {
+            // The lines end at the page's width, the hints at the foot before the closing box.
+            const auto clearFrom = [&](int row, int first) {
+                for (int col = first; col < kTextCols; ++col) {
+                    const char32_t ch = cv.cell(col, row).ch;
+                    EXPECT_TRUE(ch == U'\0' || ch == U' ') << tr(help.title) << " row " << row << ": " << textRow(cv, row);
+                }
+            };
+            for (int row = kHelpFirstRow; row < kHelpFirstRow + kHelpLinesPerPage; ++row) clearFrom(row, kHelpFirstCol + kHelpWidth);
+            for (int row : {22, 23}) clearFrom(row, kHelpCloseBox.x1 / kCellWidth);
+            rules.handle(Event::pageDown(), cv, GlyphCache::shared());
+        }
+    };
+    for (bool english : {false, true}) {
+        std::optional<testing::EnglishTexts> en;
+        if (english) en.emplace();
+        check(tessaroHelp());
+        for (const GameInfo& g : allGames()) check(g.help());
     }
 }
 

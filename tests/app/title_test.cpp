@@ -5,6 +5,7 @@
 #include "screen/headless.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"
+#include "tests/support/mutations.h"
 #include "tests/support/pixels.h"
 #include "tests/support/snapshot.h"
 
@@ -65,7 +66,7 @@ TEST(TitleScreen, TitleGlyphsCoverTheTitleScreen) {
 }
 
 TEST(TitleScreen, InEnglish) {
-    testing::expectEnglishFits([] {
+    testing::expectTranslationsFit([] {
         HeadlessScreen hs;
         drawTitleScreen();
         pause(0);  // the screen as it is seen
@@ -82,6 +83,46 @@ TEST(TitleScreen, InEnglish) {
     const std::size_t ahead = glyphs.rendered();
     titlePicture(glyphs);
     EXPECT_EQ(glyphs.rendered(), ahead);
+}
+
+// Damaged copies of the English on the title screen: whatever the reader accepts draws no
+// text out of its place more than the English does (texts left Japanese are the fallback).
+TEST(TitleScreen, DamagedCataloguesDrawNoWorseThanTheEnglish) {
+    const auto draw = [] {
+        HeadlessScreen hs;
+        drawTitleScreen();
+        pause(0);  // the screen as it is seen
+    };
+    std::vector<DrawRecord> japanese;
+    {
+        testing::DrawLog log(japanese);
+        draw();
+    }
+    const auto problemsWith = [&](Catalogue c) {
+        std::vector<DrawRecord> drawn;
+        {
+            testing::InLanguage language("en", std::move(c));
+            testing::DrawLog log(drawn);
+            draw();
+        }
+        std::vector<std::string> problems;
+        for (std::string& p : testing::layout::check(japanese, drawn))
+            if (!p.starts_with("not translated")) problems.push_back(std::move(p));
+        return problems;
+    };
+    const std::string english = testing::buildCatalogueBytes("en");
+    auto sound = Catalogue::parse(english);
+    ASSERT_TRUE(sound);
+    const std::size_t englishProblems = problemsWith(std::move(*sound)).size();
+    int drawn = 0;
+    testing::forEachMutation(english, 7, [&](const std::string& what, const std::string& bytes) {
+        auto c = Catalogue::parse(bytes);
+        if (!c) return;
+        ++drawn;
+        const auto problems = problemsWith(std::move(*c));
+        EXPECT_LE(problems.size(), englishProblems) << what << ": " << (problems.empty() ? "" : problems.front());
+    });
+    EXPECT_GT(drawn, 100);
 }
 
 TEST(TitleScreen, MenuHitTest) {

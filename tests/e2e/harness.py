@@ -322,9 +322,19 @@ class Tessaro:
         d.close()
 
     def window_title(self):
+        """The titles of the program's windows, as UTF-8 (_NET_WM_NAME), which a window
+        manager shows, or WM_NAME where that is missing."""
         from Xlib import display
         d = display.Display(self.display)
-        names = [d.create_resource_object("window", w).get_wm_name() for w in self.window_ids()]
+        net_name, utf8 = d.intern_atom("_NET_WM_NAME"), d.intern_atom("UTF8_STRING")
+        names = []
+        for w in self.window_ids():
+            win = d.create_resource_object("window", w)
+            prop = win.get_full_property(net_name, utf8)
+            value = prop.value if prop else win.get_wm_name()
+            if isinstance(value, str):  # python-xlib hands the bytes over as latin-1 text
+                value = value.encode("latin-1", errors="replace")
+            names.append(value.decode("utf-8", errors="replace") if value else "")
         d.close()
         return [n for n in names if n]
 

@@ -37,12 +37,22 @@ CASES = [
     (["--", "--help"], 2, "err", "tessaro: unexpected argument '--help'"),
     (["--version", "--bogus"], 2, "err", None),
     (["--lang", "en"], 1, "err", None),
+    (["--lang", "en_GB.UTF-8"], 1, "err", None),
+    (["--lang", "C"], 1, "err", None),
     (["--lang=ja", "--game", "hex"], 1, "err", None),
     (["--lang", "ja", "--help"], 0, "out", USAGE),
     (["--lang"], 2, "err", "tessaro: option '--lang' needs a value"),
-    (["--lang="], 2, "err", "tessaro: unknown language '' for --lang; the languages are ja, en"),
-    (["--lang", "fr"], 2, "err", "tessaro: unknown language 'fr' for --lang; the languages are ja, en"),
+    (["--lang="], 2, "err", "tessaro: bad value '' for --lang; give a language's code, one of {languages}"),
+    (["--lang", "zz"], 2, "err", "tessaro: unknown language 'zz' for --lang; the languages are {languages}"),
     (["--lang", "EN"], 2, "err", None),
+    # Never a path: the catalogue is looked for by the code under the locale folder alone.
+    (["--lang", "../en"], 2, "err", "tessaro: bad value '../en' for --lang; give a language's code, one of {languages}"),
+    (["--lang", "en/../en"], 2, "err", None),
+    (["--lang", "/tmp"], 2, "err", None),
+    (["--lang", "a" * 10000], 2, "err",
+     "tessaro: bad value '%s...' (10000 bytes) for --lang; give a language's code, one of {languages}" % ("a" * 40)),
+    (["--lang", "\x1b[2J"], 2, "err", "tessaro: bad value '\\x1b[2J' for --lang; give a language's code, one of {languages}"),
+    (["--game", "é" * 50], 2, "err", None),
 ]
 
 # Output that cannot be written is an error, as for the standard tools.
@@ -50,12 +60,22 @@ FULL = [(["--help"], "tessaro: write error: No space left on device"),
         (["--version"], "tessaro: write error: No space left on device")]
 
 
+def languages(binary):
+    """ja, then the codes of the catalogues in the build folder beside the binary."""
+    locale = os.path.join(os.path.dirname(binary), "locale")
+    codes = sorted(c for c in os.listdir(locale) if os.path.exists(os.path.join(locale, c, "LC_MESSAGES", "tessaro.mo")))
+    return ", ".join(["ja"] + codes)
+
+
 def command_lines(binary):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     for args, status, stream, first in CASES:
+        first = first and first.replace("{languages}", languages(binary))
         r = subprocess.run([binary, *args], env=env, capture_output=True, text=True, timeout=20)
         where = "tessaro %s" % " ".join(args)
+        where = where[:200]
         check(r.returncode == status, "%s: status %s, not %s (stderr %r)" % (where, r.returncode, status, r.stderr))
+        check(all(len(line) < 300 for line in r.stderr.splitlines()), "%s: a line of stderr is too long" % where)
         out, other = (r.stdout, r.stderr) if stream == "out" else (r.stderr, r.stdout)
         lines = out.splitlines()
         check(lines, "%s: nothing on std%s" % (where, stream))

@@ -1,7 +1,9 @@
 """How the program behaves on a desktop: it lets the screen saver start, says in one line of
-its own why it cannot start or go on, ends by SIGINT, SIGTERM and SIGHUP with their status,
+its own why it cannot start or go on, ends as the window closing when another client
+destroys its window, ends by SIGINT, SIGTERM and SIGHUP with their status,
 keeps its window from shrinking below a quarter of the canvas, takes the click that focuses
-it, and leaves no session bus running behind it."""
+it, takes the keyboard back where no window manager gives it, and leaves no session bus
+running behind it."""
 import os
 import re
 import signal
@@ -94,10 +96,10 @@ def error_lines(binary):
 
 def start_computer_game(t):
     """No-Angle War between two computers, under way."""
-    t.click(450, 198)                                   # 無 角 大 戦
-    t.wait_for(lambda s: s.pixel(160, 282) == (255, 255, 255), what="the player screen")
-    t.click(300, 300)                                   # ＣＯＭ against ＣＯＭ
-    t.wait_for(lambda s: s.pixel(32 * 4 + 45, 36 * 4 + 63) == BLUE, what="the board")
+    t.click(*t.place(450, 198))                         # 無 角 大 戦
+    t.wait_for(lambda s: s.pixel(*t.place(160, 282)) == (255, 255, 255), what="the player screen")
+    t.click(*t.place(300, 300))                         # ＣＯＭ against ＣＯＭ
+    t.wait_for(lambda s: s.pixel(*t.place(32 * 4 + 45, 36 * 4 + 63)) == BLUE, what="the board")
     t.settle(0.5)
 
 
@@ -132,6 +134,26 @@ def server_gone(binary):
         rc = t.wait_exit()
         check_one_line("the X server gone", rc, t.proc.stderr.read(),
                        'lost the connection to display "%s"; the X server ended or closed it' % t.display)
+
+
+def window_destroyed(binary):
+    """Another client destroying the window (`xdotool windowclose`) closes it as the close
+    box does: status 0 and nothing on stderr, in the middle of a computer game, on the
+    title screen, while the window is unmapped, and under a window manager."""
+    unmap = lambda t: t.xdotool("windowunmap", "--sync", t.window_ids()[0])
+    for where, window_manager, prepare in [("a computer game", False, start_computer_game),
+                                           ("the title screen", False, lambda t: None),
+                                           ("an unmapped window", False, unmap),
+                                           ("a computer game under openbox", True, start_computer_game)]:
+        with Tessaro(binary, window_manager=window_manager) as t:
+            prepare(t)
+            t.xdotool("windowclose", t.window_ids()[0])
+            try:
+                rc = t.wait_exit()
+            except AssertionError:
+                raise AssertionError("the window destroyed on %s: tessaro did not end" % where)
+            stderr = t.proc.stderr.read().decode()
+            check((rc, stderr) == (0, ""), "the window destroyed on %s: status %s, stderr %r" % (where, rc, stderr))
 
 
 class OtherWindow:
@@ -207,6 +229,47 @@ def first_click_counts(binary):
         check(board(t.shot()) and t.pixel(*t.place(490, 100)) != WHITE, "the board did not stay as it began")
         focusing_click(2 + 64 * 3, 21 + 72 * 3, lambda s: s.pixel(*t.place(490, 100)) == WHITE, "the point panel")
         other.close()
+        t.close_and_expect_exit()
+
+
+def focused_window(t):
+    from Xlib import display
+    d = display.Display(t.display)
+    focus = d.get_input_focus().focus
+    d.close()
+    return focus if isinstance(focus, int) else focus.id
+
+
+def keys_come_back_without_window_manager(binary):
+    """In a bare X session another client unmapping and mapping the window again leaves the
+    focus on nothing; the window takes it back, and F1 and Esc work again. With the focus
+    taken from it while it stays mapped, a click on it gives it back."""
+    from Xlib import X, display
+    rules_open = lambda s: s.pixel(536, 394) == WHITE and s.pixel(540, 400) == GREY
+
+    def wait_focus(what):
+        deadline = time.monotonic() + 5
+        while focused_window(t) != wid:
+            check(time.monotonic() < deadline, "the window did not take the focus back %s" % what)
+            time.sleep(0.05)
+
+    with Tessaro(binary) as t:
+        wid = t.window_ids()[0]
+        t.xdotool("windowunmap", "--sync", wid)
+        t.xdotool("windowmap", "--sync", wid)
+        wait_focus("when it was mapped again")
+        t.key("F1")
+        t.wait_for(rules_open, what="the rules after the window was mapped again")
+        t.key("Escape")
+        t.wait_title_screen("the title screen after Esc")
+        d = display.Display(t.display)
+        d.set_input_focus(X.NONE, X.RevertToNone, X.CurrentTime)
+        d.sync()
+        d.close()
+        t.click(20, 420)  # nothing there on the title screen
+        wait_focus("on a click")
+        t.key("F1")
+        t.wait_for(rules_open, what="the rules after a click gave the focus back")
         t.close_and_expect_exit()
 
 
@@ -304,5 +367,6 @@ def minimum_size(binary):
         t.close_and_expect_exit()
 
 
-main(lambda b: (screen_saver(b), error_lines(b), server_gone(b), signals(b), minimum_size(b),
-                first_click_counts(b), no_bus_left(b), bus_at_runtime_dir(b)))
+main(lambda b: (screen_saver(b), error_lines(b), server_gone(b), window_destroyed(b), signals(b), minimum_size(b),
+                first_click_counts(b), keys_come_back_without_window_manager(b), no_bus_left(b),
+                bus_at_runtime_dir(b)))

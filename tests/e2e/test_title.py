@@ -18,7 +18,8 @@ def title_pixels(binary):
         # The scaled title in red and the labels in yellow somewhere in their boxes.
         check(any(shot.pixel(x, y) == RED for x in range(136, 250) for y in range(18, 54)), "no red title")
         check(any(shot.pixel(x, y) == YELLOW for x in range(100, 280) for y in range(180, 216)), "no label")
-        check("tessaro" in t.window_title(), "window title %s" % t.window_title())
+        # The program's name first, then where the rules are (test_language: in which words).
+        check(any(n.startswith("tessaro — F1") for n in t.window_title()), "window title %s" % t.window_title())
         # Waiting on the title screen costs no CPU.
         before = t.cpu_seconds()
         t.settle(3)

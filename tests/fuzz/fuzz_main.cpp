@@ -1,18 +1,24 @@
-// Random clicks, keys and F10 presses into every registered game, under AddressSanitizer and
-// UndefinedBehaviorSanitizer. Fails on a crash, a broken invariant, or a hang: a game that
-// stops asking for input for too long. With --frames, every frame is also painted by what
-// changed into windows at 1x and 2x, and must show what a whole recompose shows.
-#include <array>
+// Random clicks, keys and F10 presses into every registered game, and into the title screen
+// and its menu, in every language the build has, under AddressSanitizer and
+// UndefinedBehaviorSanitizer; F1 shows each screen's own rules. Fails on a crash, a broken
+// invariant, or a hang: a game that stops asking for input for too long. With --frames,
+// every frame is also painted by what changed into windows at 1x and 2x, and must show
+// what a whole recompose shows.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/games.h"
+#include "app/title.h"
 #include "screen/headless.h"
+#include "screen/language.h"
 #include "shell/help.h"
 #include "tests/fuzz/fuzz.h"
 #include "tests/support/frame_check.h"
@@ -41,15 +47,41 @@ namespace {
 
 using namespace tessaro;
 
-// Rules for F1 of a few pages, over every game: what the overlay does does not depend on
-// the words.
-constexpr std::array<const char*, 40> kRulesParagraphs = [] {
-    std::array<const char*, 40> p{};
-    for (std::size_t i = 0; i < p.size(); ++i)
-        p[i] = i % 8 == 0 ? "#Section" : "A paragraph of the rules, long enough to wrap onto a second line of the page it is on.";
-    return p;
-}();
-constexpr HelpText kRules{"Rules", kRed, kRulesParagraphs};
+// The languages the build has, by code: Japanese, the original, and one for each catalogue
+// (the build's list, see CMakeLists.txt).
+std::vector<std::string> buildLanguages() {
+    std::vector<std::string> codes;
+    std::istringstream list(TESSARO_FUZZ_LANGUAGES);
+    for (std::string code; list >> code;) codes.push_back(code);
+    return codes;
+}
+
+// Shows the texts in the language of `code` from now on; false when its catalogue is not
+// usable. The one place that knows how a code becomes a language.
+bool speak(const std::string& code) { return useLanguages({code}, TESSARO_LOCALE_DIR) == code; }
+
+// Set once the driver has no more input to give: the exit box's ProgramExit is played
+// through, this one is not.
+bool inputEnded = false;
+
+// A game on the title's menu that waits for one click and returns: the title screen
+// and its menu are fuzzed here, with each game's rules on F1 while it is "played", and
+// the games themselves under their own targets.
+void oneClickGame() { waitForClick(); }
+
+// The title screen as the program shows it, its menu and their rules; the exit box
+// starts it again.
+void playTitle(fuzz::Context&) {
+    Menu menu{};
+    for (const GameInfo& g : allGames()) menu[g.choice - 1] = {oneClickGame, nullptr, g.help};
+    for (;;) {
+        try {
+            showTitleScreen(menu);
+        } catch (const ProgramExit&) {
+            if (inputEnded) throw;
+        }
+    }
+}
 
 // Mostly clicks anywhere on the canvas, some on the right-hand panels where the games keep
 // their boxes, a few keys, F10 presses, and F1 with the keys that turn the rules' pages.
@@ -75,7 +107,7 @@ Event randomEvent(Random& rng) {
 int main(int argc, char** argv) {
     long steps = 20000;
     unsigned long long seed = 1;
-    std::string only;
+    std::string only, onlyLanguage;
     bool frames = false;
     for (int i = 1; i < argc; ++i) {
         const bool value = i + 1 < argc;
@@ -83,11 +115,24 @@ int main(int argc, char** argv) {
         else if (value && !std::strcmp(argv[i], "--steps")) steps = std::atol(argv[++i]);
         else if (value && !std::strcmp(argv[i], "--seed")) seed = std::strtoull(argv[++i], nullptr, 10);
         else if (value && !std::strcmp(argv[i], "--only")) only = argv[++i];
+        else if (value && !std::strcmp(argv[i], "--lang")) onlyLanguage = argv[++i];
     }
-    auto& all = tessaro::fuzz::targets();
-    if (all.empty()) {
-        std::puts("fuzz: no game registered");
-        return 0;
+    std::vector<tessaro::fuzz::Target> all = tessaro::fuzz::targets();
+    all.insert(all.begin(), {"title", playTitle});
+
+    // Every target in every language, each language's targets together.
+    struct Run {
+        std::string language;
+        const tessaro::fuzz::Target* target;
+    };
+    std::vector<Run> runs;
+    for (const std::string& language : buildLanguages())
+        for (const auto& target : all)
+            if ((onlyLanguage.empty() || language == onlyLanguage) && (only.empty() || target.name == only))
+                runs.push_back({language, &target});
+    if (runs.empty()) {
+        std::fprintf(stderr, "fuzz: no game \"%s\" in language \"%s\"\n", only.c_str(), onlyLanguage.c_str());
+        return 2;
     }
 
     // A watchdog: the game must come back for input within this long (wall time).
@@ -110,17 +155,29 @@ int main(int argc, char** argv) {
     });
 
     int failures = 0;
-    for (const auto& target : all) {
-        if (!only.empty() && target.name != only) continue;
+    std::string speaking;
+    for (const Run& run : runs) {
+        const tessaro::fuzz::Target& target = *run.target;
+        if (run.language != speaking && !speak(run.language)) {
+            std::fprintf(stderr, "fuzz: no usable catalogue for \"%s\" under %s\n", run.language.c_str(),
+                         TESSARO_LOCALE_DIR);
+            ++failures;
+            break;
+        }
+        speaking = run.language;
         HeadlessScreen hs;
         hs.backend.recordPauses(false);  // no check reads them, and they would pile up for ever
         Random inputs(seed);
         long step = 0;
         std::string broken;
         tessaro::fuzz::Context ctx;
+        inputEnded = false;
         hs.backend.setDriver([&](const Screen&) -> std::optional<Event> {
             progress.fetch_add(1);
-            if (++step > steps || !broken.empty()) return std::nullopt;
+            if (++step > steps || !broken.empty()) {
+                inputEnded = true;
+                return std::nullopt;
+            }
             if (ctx.suggestClicks && inputs.fraction() < 0.5) {
                 const std::vector<Point> clicks = ctx.suggestClicks();
                 if (!clicks.empty()) {
@@ -141,18 +198,22 @@ int main(int argc, char** argv) {
             });
         int games = 0;
         hs.run([&] {
-            const RulesOnF1 rules(kRules);
+            // A game's own rules on F1, as the menu gives them (the title brings its own).
+            const GameInfo* game = findGame(target.name);
+            std::optional<RulesOnF1> rules;
+            if (game && game->help) rules.emplace(game->help());
             for (;;) {
                 target.play(ctx);
                 ++games;
             }
         });
         if (!broken.empty()) {
-            std::fprintf(stderr, "fuzz %s: invariant broken: %s\n", target.name.c_str(), broken.c_str());
+            std::fprintf(stderr, "fuzz %s [%s]: invariant broken: %s\n", target.name.c_str(), run.language.c_str(),
+                         broken.c_str());
             ++failures;
         } else {
-            std::printf("fuzz %s: %ld steps, %d games finished, %ld frames checked, no fault\n", target.name.c_str(),
-                        std::min(step, steps), games, frameCheck.frames());
+            std::printf("fuzz %s [%s]: %ld steps, %d games finished, %ld frames checked, no fault\n",
+                        target.name.c_str(), run.language.c_str(), std::min(step, steps), games, frameCheck.frames());
         }
     }
     done = true;

@@ -199,33 +199,105 @@ class Package(unittest.TestCase):
         self.assertIn("\n".join(" " + l if l else " ." for l in body), copyright)
 
 
+def hardening(binary):
+    """hardening-check's verdict on each feature of a binary: {"Stack protected": "yes", ...}."""
+    p = run("hardening-check", binary, check=False)
+    return dict(l.strip().split(": ", 1) for l in p.stdout.splitlines()[1:] if ": " in l)
+
+
+def disassembly(binary):
+    """(address, mnemonic, operands) of every instruction, in Intel's syntax."""
+    out = run("objdump", "-d", "--no-show-raw-insn", "-M", "intel", binary).stdout
+    return [(int(m[1], 16), m[2], m[3]) for m in re.finditer(r"^ +([0-9a-f]+):\t(\S+) *(.*)$", out, re.M)]
+
+
+def pointed_at_code(binary):
+    """The addresses in .text that the binary's data points at once loaded (vtables,
+    tables of functions): the targets of indirect calls."""
+    fields = next(l.split() for l in run("readelf", "-SW", binary).stdout.splitlines() if " .text " in l)
+    at = fields.index(".text")
+    start, size = int(fields[at + 2], 16), int(fields[at + 4], 16)
+    relocations = [l.split() for l in run("readelf", "-rW", binary).stdout.splitlines() if "R_X86_64_RELATIVE" in l]
+    return {int(r[3], 16) for r in relocations if start <= int(r[3], 16) < start + size}
+
+
+def unprobed_stack(instructions):
+    """Stack allocations that could jump over the guard page: more than a page at once, a
+    page without touching it, or a size known only at run time (whose probe loop
+    hardening-check would have found)."""
+    found = []
+    for i, (_, op, args) in enumerate(instructions):
+        m = re.fullmatch(r"rsp,(0x[0-9a-f]+|[a-z][a-z0-9]*)", args)
+        if op not in ("sub", "add") or not m:
+            continue
+        if not m[1].startswith("0x"):
+            if op == "sub":
+                found.append(f"{op} {args}")
+            continue
+        size = int(m[1], 16)
+        if size >= 1 << 63:  # a negative number: adding it allocates, subtracting frees
+            size = (1 << 64) - size if op == "add" else 0
+        elif op == "add":
+            size = 0
+        touched = i + 1 < len(instructions) and re.fullmatch(
+            r"(or|mov) QWORD PTR \[rsp\],0x0", " ".join(instructions[i + 1][1:]))
+        if size > 0x1000 or (size == 0x1000 and not touched):
+            found.append(f"{op} {args}")
+    return found
+
+
 class Lintian(unittest.TestCase):
     """Debian's own checkers on the package, as a packager runs them (the binary is checked
-    by lintian's hardening tags and by devscripts' hardening-check)."""
+    by lintian's hardening tags and by devscripts' hardening-check), against what the
+    compiler and the C library can give at all (tessaro_hardening_probe, built with every
+    hardening flag the compiler takes)."""
 
     @classmethod
     def setUpClass(cls):
-        cls.deb, _ = build_deb(WORK / "lintian")
+        cls.deb, cls.arch = build_deb(WORK / "lintian")
+        cls.root = WORK / "lintian" / "root"
+        shutil.rmtree(cls.root, ignore_errors=True)
+        run("dpkg-deb", "-x", cls.deb, cls.root)
+        cls.binary = cls.root / GAMES / "tessaro"
+        cls.probe = hardening(os.environ["TESSARO_HARDENING_PROBE"]) if shutil.which("hardening-check") else {}
 
     def test_lintian_reports_no_error_warning_or_info(self):
         p = run("lintian", "-EvIL", "+pedantic", self.deb, check=False)
         tags = [l for l in p.stdout.splitlines() if re.match(r"[EWIPX]: ", l)]
+        # Clang 14 with bookworm's glibc fortifies no call the program makes (glibc's
+        # printf family is fortified for GCC only): the probe shows it.
+        if not self.probe.get("Fortify Source functions", "").startswith("yes"):
+            tags = [t for t in tags if not re.match(r"I: tessaro: hardening-no-fortify-functions \[", t)]
         self.assertEqual([t for t in tags if t[0] in "EWI"], [], p.stdout)
         self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
 
-    def test_binary_is_hardened(self):
+    def test_binary_has_every_hardening_feature_the_toolchain_gives(self):
         if not shutil.which("hardening-check"):
             self.skipTest("hardening-check not found (Debian package devscripts)")
-        root = WORK / "lintian" / "root"
-        shutil.rmtree(root, ignore_errors=True)
-        run("dpkg-deb", "-x", self.deb, root)
-        # Control-flow protection is not among bookworm's default flags on amd64.
-        p = run("hardening-check", "--nocfprotection", root / GAMES / "tessaro", check=False)
-        self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
-        found = dict(l.strip().split(": ", 1) for l in p.stdout.splitlines()[1:])
-        for feature in ["Position Independent Executable", "Stack protected", "Fortify Source functions",
-                        "Read-only relocations", "Immediate binding"]:
-            self.assertTrue(found.get(feature, "").startswith("yes"), f"{feature}: {found.get(feature)}")
+        found = hardening(self.binary)
+        self.assertEqual(set(found), set(self.probe), "hardening-check's features")
+        short = {}
+        for feature, verdict in found.items():
+            if verdict.startswith("yes"):
+                continue
+            if feature == "Stack clash protection":
+                # hardening-check knows only the probe loop of a run-time size; the
+                # program's large frames are probed a page at a time instead.
+                unprobed = unprobed_stack(disassembly(self.binary))
+                if unprobed:
+                    short[feature] = f"{verdict}; allocations past the guard page: {unprobed[:5]}"
+            elif self.probe[feature].startswith("yes"):
+                short[feature] = verdict
+        self.assertEqual(short, {}, "features the toolchain gives and the package lacks")
+        if not found["Control flow integrity"].startswith("yes") and self.arch == "amd64":
+            # The marks the C library's start files lack decide; the code is still built
+            # for indirect-branch tracking: what is called through a pointer starts with
+            # endbr64.
+            first = {address: op for address, op, _ in disassembly(self.binary)}
+            targets = pointed_at_code(self.binary)
+            self.assertTrue(targets)
+            self.assertEqual(sorted(hex(t) for t in targets if first.get(t) != "endbr64"), [],
+                             "called through a pointer without endbr64: built without -fcf-protection")
 
 
 class Unbuilt(unittest.TestCase):

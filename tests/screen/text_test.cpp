@@ -1,6 +1,9 @@
 // The text layer and formatted printing.
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include "screen/headless.h"
 #include "screen/services.h"
 
@@ -102,6 +105,42 @@ TEST_F(TextLayer, CharacterWidths) {
     EXPECT_EQ(cell(0, 2).part, CellPart::Whole);
     EXPECT_EQ(cell(1, 2).part, CellPart::Left);
     EXPECT_EQ(cell(2, 2).part, CellPart::Right);
+}
+
+TEST_F(TextLayer, LatinLettersTakeOneCell) {
+    moveCursor(0, 3);
+    printText({"Hégémon, Straße, œuvre, ñ, ü: 3 × 4"});
+    EXPECT_EQ(hs.screen().cursorCol, 36);  // the multiplication sign keeps its two cells
+    EXPECT_EQ(at(0, 3, 7), "Hégémon");
+    EXPECT_EQ(cell(33, 3).part, CellPart::Right);
+}
+
+// Cells follow the faces: a character both faces draw takes as many cells as its advance
+// at 16 pixels an em says, over the Latin blocks, the punctuation and signs translations
+// may use, and characters the Japanese texts use; but the minus sign, which the faces
+// draw narrow, keeps the two cells the Japanese texts have always given it.
+TEST(Cells, FollowTheFacesAdvances) {
+    GlyphCache& glyphs = GlyphCache::shared();
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    std::u32string checked;
+    for (char32_t ch = 0x20; ch <= 0x2FF; ++ch) checked.push_back(ch);
+    for (char32_t ch = 0x1E00; ch <= 0x1EFF; ++ch) checked.push_back(ch);
+    for (char32_t ch = 0x2010; ch <= 0x203F; ++ch) checked.push_back(ch);
+    checked += U"€※→←■○★〜「」、。・ー　ＢＬＵＥ";
+    for (const Face face : {Face::Gothic, Face::Mincho}) {
+        FT_Face f;
+        ASSERT_EQ(FT_New_Face(library, glyphs.faceFile(face).c_str(), 0, &f), 0);
+        ASSERT_EQ(FT_Set_Pixel_Sizes(f, 16, 16), 0);
+        for (const char32_t ch : checked) {
+            if (ch == 0x7F || ch == U'−') continue;
+            const FT_UInt index = FT_Get_Char_Index(f, ch);
+            if (index == 0 || FT_Load_Glyph(f, index, FT_LOAD_DEFAULT) != 0) continue;  // not in the face
+            EXPECT_EQ(f->glyph->advance.x >> 6, 8 * cellsOf(ch)) << std::hex << "U+" << static_cast<unsigned>(ch);
+        }
+        FT_Done_Face(f);
+    }
+    FT_Done_FreeType(library);
 }
 
 TEST_F(TextLayer, NewlineAndTheRightEdge) {

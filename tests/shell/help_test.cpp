@@ -23,7 +23,7 @@ TEST(HelpPages, WrapsJapaneseBetweenCharactersAndEnglishAtSpaces) {
     const std::string english =
         "Every line of this paragraph breaks at a space and never inside a word, however long the "
         "paragraph grows and whatever its words are: supercalifragilistic words included.";
-    const std::array<const char*, 4> paragraphs = {"#遊び方", japanese.c_str(), english.c_str(), "- an item of a list that is long enough to take a second line of the page, indented under its text"};
+    const std::array<HelpParagraph, 4> paragraphs = {"#遊び方", japanese.c_str(), english.c_str(), "- an item of a list that is long enough to take a second line of the page, indented under its text"};
     const HelpText help{"X", kRed, paragraphs};
     const auto pages = helpPages(help);
     ASSERT_EQ(pages.size(), 1u);
@@ -47,7 +47,7 @@ TEST(HelpPages, FullWidthWordsStayWhole) {
     std::string text;
     for (int i = 0; i < 35; ++i) text += "あ";  // 70 cells, then a word that does not fit
     text += "ＣＯＭＰＵＴＥＲ";
-    const std::array<const char*, 1> paragraphs = {text.c_str()};
+    const std::array<HelpParagraph, 1> paragraphs = {text.c_str()};
     const auto pages = helpPages({"X", kRed, paragraphs});
     ASSERT_EQ(pages.at(0).size(), 2u);
     EXPECT_EQ(pages[0][1].text, "ＣＯＭＰＵＴＥＲ");
@@ -56,7 +56,7 @@ TEST(HelpPages, FullWidthWordsStayWhole) {
 TEST(HelpPages, PagesHoldTheirLinesAndHeadingsStayWithTheirText) {
     std::vector<std::string> texts;
     for (int i = 0; i < 40; ++i) texts.push_back(i % 9 == 8 ? "#Section " + std::to_string(i) : "Line " + std::to_string(i));
-    std::vector<const char*> paragraphs;
+    std::vector<HelpParagraph> paragraphs;
     for (const std::string& t : texts) paragraphs.push_back(t.c_str());
     const auto pages = helpPages({"X", kRed, paragraphs});
     ASSERT_GE(pages.size(), 3u);
@@ -67,6 +67,42 @@ TEST(HelpPages, PagesHoldTheirLinesAndHeadingsStayWithTheirText) {
     }
     const std::string all = joined(pages);
     for (const std::string& t : texts) EXPECT_NE(all.find(t.substr(t[0] == '#' ? 1 : 0)), std::string::npos) << t;
+}
+
+// A paragraph that would not end on this page goes whole to the next, with its heading,
+// and a picture stays with the paragraph that introduces it; only a paragraph longer than
+// a page runs over.
+TEST(HelpPages, BreakBetweenParagraphs) {
+    const auto lines = [](int n) {
+        std::string t;
+        for (int i = 0; i < n; ++i) t += std::string(kHelpWidth - 4, 'x') + " ab ";  // a line each
+        return t;
+    };
+    const std::string twelve = lines(12), nine = lines(9), six = lines(6), long_ = lines(kHelpLinesPerPage + 4);
+    const HelpPicture picture{4, [](Canvas&, GlyphCache&, int, int) {}};
+    const std::vector<HelpParagraph> paragraphs = {
+        twelve.c_str(), "#Next", nine.c_str(),  // 12, a blank and the heading fit, not the 9
+        six.c_str(), picture,                   // the 6 would fit after them; with the picture not
+        "#Long", long_.c_str(),                 // longer than a page: runs on from here
+    };
+    const auto pages = helpPages({"X", kRed, paragraphs});
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_EQ(pages[0].size(), 12u);
+    EXPECT_EQ(pages[1].front().text, "Next");
+    EXPECT_EQ(pages[1].size(), 1u + 9u);
+    EXPECT_EQ(pages[2].front().paragraph, 3);
+    EXPECT_EQ(pages[2][6].picture, &picture);
+    EXPECT_EQ(pages[2][11].text, "Long");  // after the picture's rows and a blank
+    EXPECT_EQ(pages[2].size(), static_cast<std::size_t>(kHelpLinesPerPage));
+    EXPECT_EQ(pages[3].front().paragraph, 6);
+}
+
+// The foot of a page says what the keys and a click do there; on the last, a click closes.
+TEST(HelpPages, TheHintSaysWhatAClickDoes) {
+    EXPECT_EQ(helpPageHint(0, 1), "クリック・Esc：ルールを閉じる");
+    EXPECT_EQ(helpPageHint(0, 3), "クリック・→・スペース：次のページ　Esc：閉じる");
+    EXPECT_EQ(helpPageHint(1, 3), "クリック・→・スペース：次のページ　←：前のページ　Esc：閉じる");
+    EXPECT_EQ(helpPageHint(2, 3), "クリック・Esc：ルールを閉じる　←：前のページ");
 }
 
 }  // namespace

@@ -166,8 +166,12 @@ TEST(EnglishOptionScreens, TitlesAndHeadingsStandOverTheMiddleTheJapaneseDo) {
         {[] { drawHeading(256, 90, "どれにしますか ?", kYellow); }, 90, 107, kYellow},
     };
     for (const Case& c : cases) {
-        const auto [japanese, english] = testing::inBothLanguages([&] { return middleOfDrawing(c.draw, c.y1, c.y2, c.colour); });
-        EXPECT_NEAR(english, japanese, 8);
+        const auto runs = testing::inEveryLanguage([&] { return middleOfDrawing(c.draw, c.y1, c.y2, c.colour); });
+        const auto& japanese = runs.japanese;
+        for (const auto& [code, translated] : runs.translations) {
+            SCOPED_TRACE(code);
+            EXPECT_NEAR(translated, japanese, 8);
+        }
     }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// English that fits: a scenario is played twice, in Japanese and in English, recording
-// every drawing call (screen/services.h), and the English texts are checked against the
-// Japanese ones wherever the screen is seen (a wait or a pause):
-// - no Japanese is left in an English text, and no text leaves the canvas or runs past
+// Translations that fit: a scenario is played in Japanese and in every language declared
+// complete (po/COMPLETE), recording every drawing call (screen/services.h), and each
+// language's texts are checked against the Japanese ones wherever the screen is seen (a
+// wait or a pause):
+// - no Japanese is left in a translated text, and no text leaves the canvas or runs past
 //   column 79;
 // - a text overlaps only what its Japanese text overlapped (another text, a box, the board);
 // - a text inside a box or a coloured panel in Japanese stays inside it;
 // - no text is left on the screen that the Japanese screen had already covered or blanked.
-// Both runs must draw the same calls apart from the texts.
+// Every run must draw the same calls apart from the texts; stand-in catalogues (every text
+// a blank, every letter full-width) must draw them too, without a throw.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,34 +20,65 @@
 #include <utility>
 #include <vector>
 
+#include "screen/headless.h"
 #include "screen/language.h"
 #include "screen/services.h"
+#include "tests/support/catalogues.h"
 
 namespace tessaro::testing {
 
-// Shows texts in English for its lifetime (the build's catalogue), then Japanese again.
-class EnglishTexts {
+// Shows texts in a language for its lifetime, then Japanese again: the build's catalogue
+// of `code` (English after it, as the program falls back), or a catalogue a test made.
+class InLanguage {
 public:
-    EnglishTexts() { ok_ = useLanguage(Language::English, TESSARO_LOCALE_DIR); }
-    ~EnglishTexts() { useLanguage(Language::Japanese, ""); }
-    EnglishTexts(const EnglishTexts&) = delete;
-    EnglishTexts& operator=(const EnglishTexts&) = delete;
+    explicit InLanguage(const std::string& code) { ok_ = useLanguages({code}, TESSARO_LOCALE_DIR) == code; }
+    InLanguage(const std::string& code, Catalogue catalogue) {
+        std::vector<Catalogue> c;
+        c.push_back(std::move(catalogue));
+        useCatalogues(code, std::move(c));
+        ok_ = true;
+    }
+    ~InLanguage() { useCatalogues("ja", {}); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
     bool ok() const { return ok_; }
 
 private:
     bool ok_ = false;
 };
 
-// Runs `play` once in Japanese and once in English and returns what each gave, Japanese
-// first: a game played with the same clicks and seed must come out the same in both.
+class EnglishTexts : public InLanguage {
+public:
+    EnglishTexts() : InLanguage("en") {}
+};
+
+// What `play` gave in Japanese and in each language the build has a catalogue for: a game
+// played with the same clicks and seed must come out the same in all.
+template <class T>
+struct Runs {
+    T japanese;
+    std::vector<std::pair<std::string, T>> translations;  // code, result
+};
 template <class Play>
-auto inBothLanguages(Play play) {
-    auto japanese = play();
-    EnglishTexts english;
-    EXPECT_TRUE(english.ok()) << "no English catalogue under " << TESSARO_LOCALE_DIR;
-    auto inEnglish = play();
-    return std::pair{std::move(japanese), std::move(inEnglish)};
+auto inEveryLanguage(Play play) {
+    Runs<decltype(play())> runs{play(), {}};
+    for (const std::string& code : buildLanguages()) {
+        InLanguage language(code);
+        EXPECT_TRUE(language.ok()) << "no catalogue " << code << " under " << TESSARO_LOCALE_DIR;
+        runs.translations.emplace_back(code, play());
+    }
+    EXPECT_FALSE(runs.translations.empty()) << "no catalogue under " << TESSARO_LOCALE_DIR;
+    return runs;
 }
+
+// Records the drawing calls into `log` for its lifetime.
+class DrawLog {
+public:
+    explicit DrawLog(std::vector<DrawRecord>& log) { recordDraws(&log); }
+    ~DrawLog() { recordDraws(nullptr); }
+    DrawLog(const DrawLog&) = delete;
+    DrawLog& operator=(const DrawLog&) = delete;
+};
 
 namespace layout {
 
@@ -179,7 +213,7 @@ struct Scene {
     }
 };
 
-// The problems of the English run against the Japanese one; empty when it fits.
+// The problems of a translated run against the Japanese one; empty when it fits.
 inline std::vector<std::string> check(const std::vector<DrawRecord>& ja, const std::vector<DrawRecord>& en) {
     std::vector<std::string> problems;
     std::set<std::string> said;
@@ -187,7 +221,7 @@ inline std::vector<std::string> check(const std::vector<DrawRecord>& ja, const s
         if (said.insert(p).second && problems.size() < 40) problems.push_back(p);
     };
     if (ja.size() != en.size()) {
-        problems.push_back("the English run made " + std::to_string(en.size()) + " drawing calls, the Japanese " +
+        problems.push_back("the translated run made " + std::to_string(en.size()) + " drawing calls, the Japanese " +
                            std::to_string(ja.size()));
         return problems;
     }
@@ -257,23 +291,65 @@ inline std::vector<std::string> check(const std::vector<DrawRecord>& ja, const s
 
 }  // namespace layout
 
-// Plays `scenario` in Japanese and then in English and fails where the English does not
-// fit (see above). The scenario sets up its own screen and plays the same clicks both times.
-inline void expectEnglishFits(const std::function<void()>& scenario) {
-    std::vector<DrawRecord> ja, en;
-    recordDraws(&ja);
-    scenario();
-    recordDraws(nullptr);
+// Plays `scenario` in Japanese and then in each complete language and fails where a
+// language does not fit (see above). Then plays the Japanese run's input again (whatever
+// the scenario's own strategies would make of the screens) with the stand-in catalogues,
+// which must draw without a throw and make the same drawing calls; what the scenario
+// itself expects of the screens it reads does not hold for them and is not reported.
+// The scenario sets up its own screen and plays the same clicks every time.
+inline void expectTranslationsFit(const std::function<void()>& scenario) {
+    struct Tape {
+        InputTape tape;
+        Tape() { useInputTape(&tape); }
+        ~Tape() { useInputTape(nullptr); }
+    };
+    std::vector<DrawRecord> ja;
+    Tape input;
     {
-        EnglishTexts english;
-        ASSERT_TRUE(english.ok()) << "no English catalogue under " << TESSARO_LOCALE_DIR;
-        recordDraws(&en);
+        DrawLog log(ja);
         scenario();
-        recordDraws(nullptr);
     }
-    std::string all;
-    for (const std::string& p : layout::check(ja, en)) all += "\n  " + p;
-    EXPECT_TRUE(all.empty()) << "English does not fit:" << all;
+    useInputTape(nullptr);
+    for (const std::string& code : completeLanguages()) {
+        std::vector<DrawRecord> other;
+        {
+            InLanguage language(code);
+            ASSERT_TRUE(language.ok()) << "no catalogue " << code << " under " << TESSARO_LOCALE_DIR;
+            DrawLog log(other);
+            scenario();
+        }
+        std::string all;
+        for (const std::string& p : layout::check(ja, other)) all += "\n  " + p;
+        EXPECT_TRUE(all.empty()) << "the catalogue " << code << " does not fit:" << all;
+    }
+    for (const StandIn kind : {StandIn::Blanks, StandIn::FullWidth}) {
+        std::vector<DrawRecord> other;
+        std::string thrown;
+        input.tape.replay();
+        useInputTape(&input.tape);
+        {
+            InLanguage language("xx", standInCatalogue(kind));
+            DrawLog log(other);
+            ::testing::TestPartResultArray ignored;
+            ::testing::ScopedFakeTestPartResultReporter quiet(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &ignored);
+            try {
+                scenario();
+            } catch (const std::exception& e) {
+                thrown = e.what();
+            }
+        }
+        useInputTape(nullptr);
+        EXPECT_EQ(thrown, "") << "with " << standInName(kind);
+        ASSERT_EQ(other.size(), ja.size()) << "the drawing calls with " << standInName(kind);
+        for (std::size_t k = 0; k < ja.size(); ++k) {
+            const DrawRecord &a = ja[k], &b = other[k];
+            if (a.kind == layout::Kind::Cells || a.kind == layout::Kind::Text) continue;
+            ASSERT_TRUE(a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2)
+                << "call " << k << " with " << standInName(kind) << ": " << layout::describe(b) << ", in Japanese "
+                << layout::describe(a);
+        }
+    }
 }
 
 }  // namespace tessaro::testing

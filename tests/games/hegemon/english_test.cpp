@@ -64,15 +64,15 @@ void courtThenTheOtherTypes() {
 TEST(HegemonEnglish, EveryScreenFits) {
     {
         SCOPED_TRACE("basic game");
-        tessaro::testing::expectEnglishFits(basicGame);
+        tessaro::testing::expectTranslationsFit(basicGame);
     }
     {
         SCOPED_TRACE("all tied");
-        tessaro::testing::expectEnglishFits(allTiedGame);
+        tessaro::testing::expectTranslationsFit(allTiedGame);
     }
     {
         SCOPED_TRACE("court, seven rounds, own strengths");
-        tessaro::testing::expectEnglishFits(courtThenTheOtherTypes);
+        tessaro::testing::expectTranslationsFit(courtThenTheOtherTypes);
     }
 }
 
@@ -150,16 +150,20 @@ Played playOwnStrengths() {
     return {s.seen, s.steps()};
 }
 
-TEST(HegemonEnglish, SameClicksSameGameInBothLanguages) {
-    const auto [japanese, english] = tessaro::testing::inBothLanguages(playOwnStrengths);
-    ASSERT_EQ(japanese.steps, english.steps);
-    EXPECT_TRUE(japanese.seen == english.seen);
-    ASSERT_FALSE(japanese.seen.empty());
-    EXPECT_EQ(japanese.seen.back().game.round, 10);
+TEST(HegemonEnglish, SameClicksSameGameInEveryLanguage) {
+    const auto runs = tessaro::testing::inEveryLanguage(playOwnStrengths);
+    const auto& japanese = runs.japanese;
+    for (const auto& [code, translated] : runs.translations) {
+        SCOPED_TRACE(code);
+        ASSERT_EQ(japanese.steps, translated.steps);
+        EXPECT_TRUE(japanese.seen == translated.seen);
+        ASSERT_FALSE(japanese.seen.empty());
+        EXPECT_EQ(japanese.seen.back().game.round, 10);
+    }
 }
 
 TEST(HegemonEnglish, RulesTakeAFewPagesInEitherLanguage) {
-    tessaro::testing::expectRulesFit(centralPlainHegemonHelp(), 2, 4);
+    tessaro::testing::expectRulesFit(centralPlainHegemonHelp());
 }
 
 }  // namespace

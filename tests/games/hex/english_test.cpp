@@ -13,6 +13,7 @@
 
 #include "games/hex/play.h"
 #include "shell/help.h"
+#include "tests/support/rules_pages.h"
 #include "tests/games/hex/session.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"
@@ -22,11 +23,11 @@ namespace {
 
 using namespace testing;
 using tessaro::testing::EnglishTexts;
-using tessaro::testing::expectEnglishFits;
+using tessaro::testing::expectTranslationsFit;
 
 // Looking at the English screens: a PNG of each, written in the English run only.
 void snapshotInEnglish(GameSession& s, const std::string& name) {
-    if (currentLanguage() == Language::English) s.snapshot("hex_en_" + name);
+    if (currentLanguage() == "en") s.snapshot("hex_en_" + name);
 }
 
 // The first purchase prompt is refused, every later one buys the first land it can.
@@ -141,7 +142,7 @@ constexpr Scenario kScenarios[] = {
 TEST(HexEnglish, EveryScreenFits) {
     for (const Scenario& sc : kScenarios) {
         SCOPED_TRACE(sc.name);
-        expectEnglishFits(sc.play);
+        expectTranslationsFit(sc.play);
     }
 }
 
@@ -263,24 +264,12 @@ TEST(HexEnglish, TheSameClicksPlayTheSameGame) {
 
 // The rules for F1: a few pages in either language, and no Japanese left in the English.
 TEST(HexHelp, AFewPagesInEitherLanguage) {
-    const auto pagesIn = [](const char* language) {
-        const std::vector<HelpPage> pages = helpPages(hexWarHelp());
-        EXPECT_GE(pages.size(), 2u) << language;
-        EXPECT_LE(pages.size(), 4u) << language;
-        for (const HelpPage& page : pages)
-            for (const HelpLine& line : page) EXPECT_LE(textCells(line.text), kHelpWidth) << line.text;
-        return pages;
-    };
     EXPECT_STREQ(hexWarHelp().title, "六 角 大 戦");
     EXPECT_EQ(hexWarHelp().titleColour, kRed);
-    pagesIn("Japanese");
+    tessaro::testing::expectRulesFit(hexWarHelp());
     EnglishTexts english;
     ASSERT_TRUE(english.ok());
     EXPECT_STREQ(tr(hexWarHelp().title), "Hex War");
-    for (const HelpPage& page : pagesIn("English"))
-        for (const HelpLine& line : page)
-            for (char32_t ch : decodeUtf8(line.text))
-                EXPECT_FALSE(tessaro::testing::layout::isJapanese(ch)) << "Japanese in \"" << line.text << "\"";
 }
 
 }  // namespace

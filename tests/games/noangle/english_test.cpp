@@ -31,7 +31,7 @@ void endOfAComputerGame() {
 
 // Pictures of the English screens, to look at.
 void snapshotInEnglish(Session& s, const std::string& name) {
-    if (currentLanguage() == Language::English) s.snapshot("noangle_en_" + name);
+    if (currentLanguage() == "en") s.snapshot("noangle_en_" + name);
 }
 
 // Two people with the legal cells marked play a planned game with a pass: the view shifted
@@ -119,7 +119,7 @@ TEST(NoAngleEnglish, EveryScreenFits) {
     };
     for (const auto& [name, scenario] : scenarios) {
         SCOPED_TRACE(name);
-        tessaro::testing::expectEnglishFits(scenario);
+        tessaro::testing::expectTranslationsFit(scenario);
     }
 }
 
@@ -153,14 +153,18 @@ std::vector<Session::Seen> playPlannedGame() {
     return s.seen;
 }
 
-TEST(NoAngleEnglish, SameClicksSameGameInBothLanguages) {
-    const auto [japanese, english] = tessaro::testing::inBothLanguages(playPlannedGame);
-    ASSERT_GT(japanese.size(), 60u);
-    EXPECT_TRUE(japanese == english);
+TEST(NoAngleEnglish, SameClicksSameGameInEveryLanguage) {
+    const auto runs = tessaro::testing::inEveryLanguage(playPlannedGame);
+    const auto& japanese = runs.japanese;
+    for (const auto& [code, translated] : runs.translations) {
+        SCOPED_TRACE(code);
+        ASSERT_GT(japanese.size(), 60u);
+        EXPECT_TRUE(japanese == translated);
+    }
 }
 
 TEST(NoAngleEnglish, RulesTakeAFewPagesInEitherLanguage) {
-    tessaro::testing::expectRulesFit(noAngleWarHelp(), 2, 4);
+    tessaro::testing::expectRulesFit(noAngleWarHelp());
 }
 
 }  // namespace

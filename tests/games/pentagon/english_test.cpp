@@ -11,6 +11,7 @@
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"
 #include "tests/support/menu_run.h"
+#include "tests/support/rules_pages.h"
 
 namespace tessaro::pentagon {
 namespace {
@@ -85,7 +86,7 @@ TEST(PentagonEnglishTest, PlayScreensFit) {
     int i = 0;
     for (const Scenario& s : kScenarios) {
         SCOPED_TRACE(s.name);
-        testing::expectEnglishFits([&] { play(s); });
+        testing::expectTranslationsFit([&] { play(s); });
         testing::EnglishTexts english;
         play(s, ("pentagon_en_" + std::to_string(++i)).c_str());
     }
@@ -105,7 +106,7 @@ TEST(PentagonEnglishTest, OptionScreensBasesAndF10Fit) {
         EXPECT_TRUE(r.run(1));
         if (png) r.snapshot(png);
     };
-    testing::expectEnglishFits([&] { scenario(nullptr); });
+    testing::expectTranslationsFit([&] { scenario(nullptr); });
     testing::EnglishTexts english;
     scenario("pentagon_en_bases");
 }
@@ -119,26 +120,17 @@ TEST(PentagonEnglishTest, ComputerGameAndReplayFit) {
         EXPECT_TRUE(r.run(6));
         if (png) r.snapshot(png);
     };
-    testing::expectEnglishFits([&] { scenario(nullptr); });
+    testing::expectTranslationsFit([&] { scenario(nullptr); });
     testing::EnglishTexts english;
     scenario("pentagon_en_replay");
 }
 
 // The rules take a few pages in either language, and English pages hold no Japanese.
 TEST(PentagonHelpTest, AFewPagesInEitherLanguage) {
-    const auto pagesNow = [] {
-        const auto pages = helpPages(pentagonWarHelp());
-        EXPECT_GE(pages.size(), 2u);
-        EXPECT_LE(pages.size(), 4u);
-        return pages;
-    };
-    pagesNow();
     EXPECT_STREQ(pentagonWarHelp().title, "五 角 大 戦");
+    testing::expectRulesFit(pentagonWarHelp());
     testing::EnglishTexts english;
     ASSERT_TRUE(english.ok());
-    for (const HelpPage& page : pagesNow())
-        for (const HelpLine& line : page)
-            for (char32_t ch : decodeUtf8(line.text)) EXPECT_TRUE(isHalfWidth(ch)) << line.text;
     EXPECT_STREQ(tr(pentagonWarHelp().title), "Pentagon War");
 }
 

@@ -30,7 +30,7 @@ TEST(PentagonGolden, NumberQuestionOfAPerson) {
 }
 
 TEST(PentagonGolden, NumberQuestionInEnglish) {
-    testing::expectEnglishFits([] { numberQuestion(); });
+    testing::expectTranslationsFit([] { numberQuestion(); });
     testing::EnglishTexts english;
     const auto cv = numberQuestion();
     testing::expectTextGolden(*cv, "pentagon_number_question_en");

@@ -194,18 +194,18 @@ TEST(PentagonWholeGameTest, APersonAgainstTheComputerPlaysToTheEnd) {
 }
 
 // Translating changes nothing a click does: the clicks of a game played in Japanese give
-// the same game in English, step by step, and every English screen of it fits.
-TEST(PentagonWholeGameTest, TheSameGameInEnglish) {
+// the same game in every complete language and with the stand-in catalogues, step by
+// step, and every translated screen of it fits.
+TEST(PentagonWholeGameTest, TheSameGameInEveryLanguage) {
     struct Case { std::vector<bool> humans; int seed; };
     for (const Case& c : {Case{{true, true}, 3}, Case{{true, false}, 4}}) {
         SCOPED_TRACE(c.seed);
         const GameResult ja = playByClicks(c.humans, {1}, c.seed);
         ASSERT_NE(ja.winner, 0);
         std::vector<std::vector<Seen>> runs;
-        testing::expectEnglishFits([&] { runs.push_back(replay(c.humans, c.seed, ja.clicks)); });
-        ASSERT_EQ(runs.size(), 2u);
-        EXPECT_TRUE(runs[0] == ja.steps);
-        EXPECT_TRUE(runs[1] == ja.steps) << "the English game differs";
+        testing::expectTranslationsFit([&] { runs.push_back(replay(c.humans, c.seed, ja.clicks)); });
+        ASSERT_GE(runs.size(), 2u);
+        for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_TRUE(runs[i] == ja.steps) << "run " << i << " differs";
     }
 }
 

@@ -13,9 +13,9 @@ namespace {
 // The session, its scripts and the points to click.
 using namespace testing;
 using tessaro::testing::EnglishTexts;
-using tessaro::testing::expectEnglishFits;
+using tessaro::testing::expectTranslationsFit;
 
-std::string language() { return currentLanguage() == Language::English ? "en" : "ja"; }
+std::string language() { return currentLanguage(); }
 
 // The title, the rules and back, both strength screens, the rounds and the powers; then
 // two computers play nine rounds with the powers shown, and the replay question is
@@ -80,15 +80,15 @@ void personAgainstComputer(int setup) {
 TEST(SalesEnglish, EveryScreenFits) {
     {
         SCOPED_TRACE("option screens and two computers");
-        expectEnglishFits(optionScreensAndComputers);
+        expectTranslationsFit(optionScreensAndComputers);
     }
     {
         SCOPED_TRACE("two people, a win and a draw");
-        expectEnglishFits(peopleToAWinAndADraw);
+        expectTranslationsFit(peopleToAWinAndADraw);
     }
     for (const int setup : {1, 2}) {
         SCOPED_TRACE(setup);
-        expectEnglishFits([setup] { personAgainstComputer(setup); });
+        expectTranslationsFit([setup] { personAgainstComputer(setup); });
     }
 }
 
@@ -107,19 +107,23 @@ TEST(SalesEnglish, GoldenRulesAndBoard) {
 }
 
 // The same clicks and seed give the same game in both languages, the computer moving too.
-TEST(SalesEnglish, SameGameInBothLanguages) {
+TEST(SalesEnglish, SameGameInEveryLanguage) {
     const auto play = [] {
         Session s;
         tryStates(start(s, 1, {5}, 13, true), 13);
         s.run(99);
         return s.seen;
     };
-    const auto [japanese, english] = tessaro::testing::inBothLanguages(play);
-    ASSERT_EQ(japanese.size(), english.size());
-    ASSERT_EQ(japanese.back().step, Step::End);
-    for (std::size_t i = 0; i < japanese.size(); ++i) {
-        EXPECT_TRUE(japanese[i].step == english[i].step) << "step " << i;
-        EXPECT_TRUE(japanese[i].game == english[i].game) << "step " << i;
+    const auto runs = tessaro::testing::inEveryLanguage(play);
+    const auto& japanese = runs.japanese;
+    for (const auto& [code, translated] : runs.translations) {
+        SCOPED_TRACE(code);
+        ASSERT_EQ(japanese.size(), translated.size());
+        ASSERT_EQ(japanese.back().step, Step::End);
+        for (std::size_t i = 0; i < japanese.size(); ++i) {
+            EXPECT_TRUE(japanese[i].step == translated[i].step) << "step " << i;
+            EXPECT_TRUE(japanese[i].game == translated[i].game) << "step " << i;
+        }
     }
 }
 

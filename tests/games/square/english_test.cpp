@@ -86,23 +86,23 @@ void wholeGame(Session& s, int setup, int redPoints, Random& rng) {
 }
 
 TEST(SquareEnglish, GoldenScreensFit) {
-    tt::expectEnglishFits([] {
+    tt::expectTranslationsFit([] {
         tt::screenAfterClicks(squareMenu(), {Event::press(190, 300), Event::press(300, 250),
                                                   Event::press(422, 216), Event::press(226, 237)}, 1);
     });
-    tt::expectEnglishFits([] {
+    tt::expectTranslationsFit([] {
         tt::screenAfterClicks(squareMenu(), {Event::press(190, 300), Event::press(300, 300),
                                                   Event::press(422, 216)}, 7);
     });
 }
 
 TEST(SquareEnglish, PlaySessionsFit) {
-    tt::expectEnglishFits([] {
+    tt::expectTranslationsFit([] {
         Session s;
         twoPeopleToADraw(s);
         s.run();
     });
-    tt::expectEnglishFits([] {
+    tt::expectTranslationsFit([] {
         Session s;
         passWinAndReplay(s);
         s.run();
@@ -113,7 +113,7 @@ TEST(SquareEnglish, PlaySessionsFit) {
     };
     for (const Case c : {Case{1, 100}, Case{2, 93}, Case{3, 107}, Case{4, 110}, Case{4, 100}}) {
         SCOPED_TRACE("setup " + std::to_string(c.setup) + ", RED " + std::to_string(c.redPoints));
-        tt::expectEnglishFits([c] {
+        tt::expectTranslationsFit([c] {
             Session s;
             Random rng(static_cast<std::uint64_t>(c.setup));
             wholeGame(s, c.setup, c.redPoints, rng);
@@ -168,22 +168,26 @@ auto fieldsOf(const SquareGame& g) {
     return std::tie(g.influence, g.pointsLeft, g.wonSquares, g.currentPlayer, g.moveNumber, g.history);
 }
 
-TEST(SquareEnglish, SameClicksSameGameInBothLanguages) {
+TEST(SquareEnglish, SameClicksSameGameInEveryLanguage) {
     for (const int setup : {1, 2, 3}) {
         SCOPED_TRACE("setup " + std::to_string(setup));
-        const auto [japanese, english] = tt::inBothLanguages([&] {
+        const auto runs = tt::inEveryLanguage([&] {
             Session s;
             Random rng(42);
             wholeGame(s, setup, 104, rng);
             s.run(7);
             return s.seen;
         });
-        ASSERT_FALSE(japanese.empty());
-        EXPECT_TRUE(gameOver(japanese.back().game));
-        ASSERT_EQ(japanese.size(), english.size());
-        for (std::size_t i = 0; i < japanese.size(); ++i) {
-            EXPECT_EQ(japanese[i].step, english[i].step) << "state " << i;
-            EXPECT_TRUE(fieldsOf(japanese[i].game) == fieldsOf(english[i].game)) << "state " << i;
+        const auto& japanese = runs.japanese;
+        for (const auto& [code, translated] : runs.translations) {
+            SCOPED_TRACE(code);
+            ASSERT_FALSE(japanese.empty());
+            EXPECT_TRUE(gameOver(japanese.back().game));
+            ASSERT_EQ(japanese.size(), translated.size());
+            for (std::size_t i = 0; i < japanese.size(); ++i) {
+                EXPECT_EQ(japanese[i].step, translated[i].step) << "state " << i;
+                EXPECT_TRUE(fieldsOf(japanese[i].game) == fieldsOf(translated[i].game)) << "state " << i;
+            }
         }
     }
 }

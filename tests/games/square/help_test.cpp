@@ -1,4 +1,5 @@
-// The rules F1 shows: a few pages in either language, and English with no Japanese left.
+// The rules F1 shows, checked alike in either language: a few pages, English with no
+// Japanese left, pages that break between paragraphs.
 #include <gtest/gtest.h>
 
 #include "games/square/play.h"
@@ -7,7 +8,7 @@
 namespace tessaro {
 namespace {
 
-TEST(SquareHelp, AFewPagesInEitherLanguage) { testing::expectRulesFit(squareWarHelp(), 2, 4); }
+TEST(SquareHelp, AFewPagesInEitherLanguage) { testing::expectRulesFit(squareWarHelp()); }
 
 }  // namespace
 }  // namespace tessaro

@@ -37,11 +37,11 @@ void playToTheEnd(Session& t, int k) {
 }
 
 TEST(TriangleEnglish, GoldenScreensFit) {
-    tt::expectEnglishFits([] {
+    tt::expectTranslationsFit([] {
         tt::screenAfterClicks(triangleMenu(), {Event::press(190, 350), Event::press(300, 250),
                                                Event::press(300, 200), Event::press(300, 388)}, 1);
     });
-    tt::expectEnglishFits([] {
+    tt::expectTranslationsFit([] {
         tt::screenAfterClicks(triangleMenu(), {Event::press(190, 350), Event::press(300, 300),
                                                Event::press(300, 250), Event::press(300, 268)}, 7);
     });
@@ -50,7 +50,7 @@ TEST(TriangleEnglish, GoldenScreensFit) {
 TEST(TriangleEnglish, PlaySessionsFit) {
     // People: ignored clicks, placements, a pass, take-backs down to move 1 (the box stays
     // drawn), the end box, a replay that asks every option again, and back to the title.
-    tt::expectEnglishFits([] {
+    tt::expectTranslationsFit([] {
         Session s;
         for (const Point p : {Point{190, 350}, setupBox(3), Point{300, 132}, sizeBox(2), Point{300, 164},
                               handicapBox(Handicap::None), kTakeBack, referencePoint(2, {4, 10}),
@@ -68,7 +68,7 @@ TEST(TriangleEnglish, PlaySessionsFit) {
     for (const Case c : {Case{1, 2, Handicap::BlueThree}, Case{2, 3, Handicap::RedTwo}, Case{3, 1, Handicap::None},
                          Case{4, 4, Handicap::BlueOne}, Case{4, 5, Handicap::RedThree}}) {
         SCOPED_TRACE("setup " + std::to_string(c.setup) + ", k " + std::to_string(c.k));
-        tt::expectEnglishFits([c] {
+        tt::expectTranslationsFit([c] {
             Session t;
             options(t, c.setup, c.k, c.handicap);
             playToTheEnd(t, c.k);
@@ -107,24 +107,28 @@ TEST(TriangleEnglish, Screens) {
     draw.snapshot("triangle_en_end_draw");
 }
 
-TEST(TriangleEnglish, SameClicksSameGameInBothLanguages) {
+TEST(TriangleEnglish, SameClicksSameGameInEveryLanguage) {
     for (const int setup : {1, 2, 3}) {
         SCOPED_TRACE("setup " + std::to_string(setup));
-        const auto [japanese, english] = tt::inBothLanguages([&] {
+        const auto runs = tt::inEveryLanguage([&] {
             Session t;
             options(t, setup, 3, Handicap::RedOne);
             playToTheEnd(t, 3);
             EXPECT_FALSE(runInGame(t, 11));
             return t.seen;
         });
-        ASSERT_FALSE(japanese.empty());
-        EXPECT_EQ(japanese.back().step, Step::End);
-        ASSERT_EQ(japanese.size(), english.size());
-        for (std::size_t i = 0; i < japanese.size(); ++i) {
-            EXPECT_EQ(japanese[i].step, english[i].step) << "step " << i;
-            EXPECT_TRUE(japanese[i].game.board == english[i].game.board) << "step " << i;
-            EXPECT_EQ(japanese[i].game.moveNumber, english[i].game.moveNumber) << "step " << i;
-            EXPECT_EQ(japanese[i].game.moves, english[i].game.moves) << "step " << i;
+        const auto& japanese = runs.japanese;
+        for (const auto& [code, translated] : runs.translations) {
+            SCOPED_TRACE(code);
+            ASSERT_FALSE(japanese.empty());
+            EXPECT_EQ(japanese.back().step, Step::End);
+            ASSERT_EQ(japanese.size(), translated.size());
+            for (std::size_t i = 0; i < japanese.size(); ++i) {
+                EXPECT_EQ(japanese[i].step, translated[i].step) << "step " << i;
+                EXPECT_TRUE(japanese[i].game.board == translated[i].game.board) << "step " << i;
+                EXPECT_EQ(japanese[i].game.moveNumber, translated[i].game.moveNumber) << "step " << i;
+                EXPECT_EQ(japanese[i].game.moves, translated[i].game.moves) << "step " << i;
+            }
         }
     }
 }
