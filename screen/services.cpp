@@ -168,7 +168,7 @@ const std::vector<FocusTarget>& Screen::focusTargets() {
 }
 
 int Screen::targetAt(Point p) {
-    const int answer = wait_ ? (*wait_)(p) : -1;
+    const int answer = answerAt(p);
     if (answer < 0) return -1;
     // Of the places with this answer, the one holding p (the nearest, should p fall
     // between the samples the places were found by).

@@ -94,7 +94,9 @@ public:
     // The framed target (an index into focusTargets()), or -1 while no frame shows.
     int focusedTarget() const { return focus_.index; }
     const FocusPlace& focusPlace() const { return focus_; }
-    // The target a click at p would press, or -1 where a click means nothing.
+    // What a click at p means to the wait in progress (its Classifier), -1 for nothing;
+    // and the target it would press, -1 for none.
+    int answerAt(Point p) const { return wait_ ? (*wait_)(p) : -1; }
     int targetAt(Point p);
     bool keyboardInUse() const { return keyboard_; }
     // For WaitTargets: the classifier of the wait beginning (its previous one returned),

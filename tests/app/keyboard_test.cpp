@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/games.h"
 #include "app/title.h"
+#include "games/hex/play.h"
 #include "screen/headless.h"
 #include "tests/support/golden.h"
 #include "tests/support/golden_scenarios.h"
@@ -23,13 +25,36 @@ namespace tessaro {
 namespace {
 
 using testing::GoldenScenario;
-using testing::goldenScenarios;
+
+// The golden dumps' scenarios, and a few screens more that they do not pin: Hex War's
+// grids of 55 and 101 values, Square War's handicap values, Exclusive Sales' strength,
+// Central Plain Hegemon's strengths, and Pentagon War's message shown until a click.
+const std::vector<GoldenScenario>& scenarios() {
+    using E = Event;
+    static const std::vector<GoldenScenario> all = [] {
+        std::vector<GoldenScenario> v = testing::goldenScenarios();
+        v.push_back({"hex_victory_and_frequency",
+                     {E::press(190, 200), E::press(228, 109), E::press(264, 216), E::press(298, 225),
+                      E::press(373, 220), E::press(298, 261), E::press(499, 250)},
+                     1});
+        v.push_back({"square_handicap", {E::press(190, 300), E::press(300, 250), E::press(264, 216)}, 1});
+        v.push_back({"sales_strength", {E::press(450, 250), E::press(320, 185), E::press(220, 303)}, 1});
+        v.push_back({"hegemon_strengths", {E::press(450, 300), E::press(320, 297)}, 1});
+        v.push_back({"pentagon_message_until_click",
+                     {E::press(200, 250), E::press(527, 109), E::press(224, 109), E::press(264, 225),
+                      E::press(264, 261), E::press(48, 152)},
+                     1});
+        return v;
+    }();
+    return all;
+}
 
 // Plays `scenario` from the title screen with the program's menu. At every wait,
 // `atWait(hs, n)` (n: the scenario's clicks made so far) gives the event to make, or
 // nothing for the scenario's next click; past its last click the run ends.
 using AtWait = std::function<std::optional<Event>(HeadlessScreen&, std::size_t)>;
 void play(const GoldenScenario& scenario, const AtWait& atWait) {
+    hex::runFrequencies() = {};  // as when the program starts: they last for a whole run
     HeadlessScreen hs;
     hs.screen().random.seed(scenario.seed);
     std::size_t made = 0;
@@ -58,12 +83,24 @@ std::string where(const GoldenScenario& s, std::size_t wait) {
     return std::string(s.name) + ", the screen after " + std::to_string(wait) + " clicks";
 }
 
+// (And every answer the hit test gives somewhere is among the targets.)
 TEST(Keyboard, EveryTargetIsReachedFromEveryOtherByTheArrowsAndByTab) {
     const Event::Nav tab[] = {Event::Nav::Next}, backTab[] = {Event::Nav::Previous};
-    for (const GoldenScenario& scenario : goldenScenarios()) {
+    for (const GoldenScenario& scenario : scenarios()) {
         play(scenario, [&](HeadlessScreen& hs, std::size_t n) -> std::optional<Event> {
-            const std::vector<FocusTarget>& targets = hs.screen().focusTargets();
+            Screen& screen = hs.screen();
+            const std::vector<FocusTarget>& targets = screen.focusTargets();
             EXPECT_FALSE(targets.empty()) << where(scenario, n);
+            // Every answer a click anywhere gives has a target, and each target's point gives it.
+            std::set<int> answers, found;
+            for (int y = 0; y < kCanvasHeight; ++y)
+                for (int x = 0; x < kCanvasWidth; ++x) answers.insert(screen.answerAt({x, y}));
+            answers.erase(-1);
+            for (const FocusTarget& t : targets) {
+                found.insert(t.answer);
+                EXPECT_EQ(screen.answerAt(t.point), t.answer) << where(scenario, n);
+            }
+            EXPECT_EQ(found, answers) << where(scenario, n) << ": an answer without a target";
             const std::size_t all = targets.size();
             for (std::size_t i = 0; i < all; ++i) {
                 const FocusPlace from = focusOn(targets, static_cast<int>(i));
@@ -80,7 +117,7 @@ TEST(Keyboard, EveryTargetIsReachedFromEveryOtherByTheArrowsAndByTab) {
 // Every target of every screen, pressed by keys and clicked at its point: the next screen,
 // and the pauses before it, are the same.
 TEST(Keyboard, EnterOnATargetIsAClickAtItsPoint) {
-    for (const GoldenScenario& scenario : goldenScenarios()) {
+    for (const GoldenScenario& scenario : scenarios()) {
         for (std::size_t stage = 0; stage <= scenario.clicks.size(); ++stage) {
             std::vector<FocusTarget> targets;
             play(scenario, [&](HeadlessScreen& hs, std::size_t n) -> std::optional<Event> {
@@ -135,7 +172,7 @@ TEST(Keyboard, ScreensAreTheSameUntilAKeyAndAgainOnceTheMouseMoves) {
     for (const bool english : {false, true}) {
         std::optional<testing::EnglishTexts> inEnglish;
         if (english) inEnglish.emplace();
-        for (const GoldenScenario& scenario : goldenScenarios()) {
+        for (const GoldenScenario& scenario : scenarios()) {
             const std::string name = std::string(scenario.name) + (english ? "_en" : "");
             std::optional<Seen> before;
             int step = 0;
