@@ -118,7 +118,7 @@ public:
         return *this;
     }
     // A click ahead of the script, at the next wait (for strategies).
-    void clickNext(Point p) { backend.click(p.x, p.y); }
+    void clickNext(Point p) { ahead_.push_back(Event::press(p.x, p.y)); }
 
     // The title screen with the game in its slot, until the input runs out; `fractions` come
     // before the seeded draws (a scripted path through the computer players, say). True when
@@ -182,6 +182,11 @@ public:
 private:
     std::optional<Event> nextInput(const Screen& s) {
         ++waits;
+        if (!ahead_.empty()) {
+            const Event ev = ahead_.front();
+            ahead_.pop_front();
+            return ev;
+        }
         for (;;) {
             if (auto ev = script_.next(s.canvas)) return ev;
             if (strategy && ++strategyClicks <= maxStrategyClicks)
@@ -225,7 +230,8 @@ private:
     bool inGame_ = false;
     Screen screen_;
     ClickScript script_;
-    std::deque<Event> keys_;  // the keys still to press for a click made by keys
+    std::deque<Event> ahead_;  // clicks a strategy made ahead
+    std::deque<Event> keys_;   // the keys still to press for a click made by keys
 };
 
 // Runs `play` (a whole session, returning what it saw) once by clicks and once by keys,

@@ -192,5 +192,24 @@ TEST(SquareEnglish, SameClicksSameGameInEveryLanguage) {
     }
 }
 
+// Two people by keys alone play the game their clicks play.
+TEST(SquareKeys, AWholeGameByKeysIsTheGameByClicks) {
+    const auto [byClicks, byKeys, presses] = tt::byClicksAndByKeys([] {
+        Session s;
+        Random rng(42);
+        wholeGame(s, 3, 104, rng);
+        s.run(7);
+        return s.seen;
+    });
+    ASSERT_FALSE(byClicks.empty());
+    EXPECT_TRUE(gameOver(byClicks.back().game));
+    ASSERT_EQ(byClicks.size(), byKeys.size());
+    for (std::size_t i = 0; i < byClicks.size(); ++i) {
+        EXPECT_EQ(byClicks[i].step, byKeys[i].step) << "state " << i;
+        EXPECT_TRUE(fieldsOf(byClicks[i].game) == fieldsOf(byKeys[i].game)) << "state " << i;
+    }
+    EXPECT_GT(presses, 20);
+}
+
 }  // namespace
 }  // namespace tessaro::square

@@ -133,5 +133,25 @@ TEST(TriangleEnglish, SameClicksSameGameInEveryLanguage) {
     }
 }
 
+// Two people by keys alone play the game their clicks play.
+TEST(TriangleKeys, AWholeGameByKeysIsTheGameByClicks) {
+    const auto [byClicks, byKeys, presses] = tt::byClicksAndByKeys([] {
+        Session t;
+        options(t, 3, 3, Handicap::RedOne);
+        playToTheEnd(t, 3);
+        EXPECT_FALSE(runInGame(t, 11));
+        return t.seen;
+    });
+    ASSERT_FALSE(byClicks.empty());
+    EXPECT_EQ(byClicks.back().step, Step::End);
+    ASSERT_EQ(byClicks.size(), byKeys.size());
+    for (std::size_t i = 0; i < byClicks.size(); ++i) {
+        EXPECT_EQ(byClicks[i].step, byKeys[i].step) << "step " << i;
+        EXPECT_TRUE(byClicks[i].game.board == byKeys[i].game.board) << "step " << i;
+        EXPECT_EQ(byClicks[i].game.moves, byKeys[i].game.moves) << "step " << i;
+    }
+    EXPECT_GT(presses, 20);
+}
+
 }  // namespace
 }  // namespace tessaro::triangle
