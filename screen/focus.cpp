@@ -33,9 +33,24 @@ int reach(int from, int step, int limit, int answer, At at, const Classifier& cl
 }  // namespace
 
 std::vector<FocusTarget> findTargets(const Classifier& classify) {
+    // Every other sample each way first; a sample between two (or four) of those that agree
+    // is taken to agree with them, the others are asked.
     std::vector<int> answers(kGridW * kGridH);
+    auto ask = [&](int i, int j) { answers[j * kGridW + i] = classify({sampleX(i), sampleY(j)}); };
+    auto agree = [&](int i1, int j1, int i2, int j2) {
+        return i2 < kGridW && j2 < kGridH && answers[j1 * kGridW + i1] == answers[j2 * kGridW + i2];
+    };
+    for (int j = 0; j < kGridH; j += 2)
+        for (int i = 0; i < kGridW; i += 2) ask(i, j);
     for (int j = 0; j < kGridH; ++j)
-        for (int i = 0; i < kGridW; ++i) answers[j * kGridW + i] = classify({sampleX(i), sampleY(j)});
+        for (int i = j % 2 == 0 ? 1 : 0; i < kGridW; i += j % 2 == 0 ? 2 : 1) {
+            bool same = false;
+            if (j % 2 == 0) same = agree(i - 1, j, i + 1, j);
+            else if (i % 2 == 0) same = agree(i, j - 1, i, j + 1);
+            else same = agree(i - 1, j - 1, i + 1, j - 1) && agree(i - 1, j - 1, i - 1, j + 1) && agree(i - 1, j - 1, i + 1, j + 1);
+            if (same) answers[j * kGridW + i] = answers[(j - j % 2) * kGridW + i - i % 2];
+            else ask(i, j);
+        }
 
     // Connected runs of one answer, four ways on the grid.
     std::vector<int> partOf(answers.size(), -1);

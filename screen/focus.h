@@ -24,8 +24,10 @@ struct FocusTarget {
     bool operator==(const FocusTarget&) const = default;
 };
 
-// The canvas is looked at every kTargetGrid pixels each way (and a target's edges then
-// pixel by pixel): a place narrower or lower than that may be missed.
+// The canvas is looked at every kTargetGrid pixels each way, every other point of that
+// grid taken from its neighbours where they agree, and a target's edges then found pixel
+// by pixel: a place less than twice that across may be missed where what is around it
+// agrees, one less than that across everywhere.
 constexpr int kTargetGrid = 4;
 
 // Every target of a hit test, in reading order: by lines from the top, each from the left.

@@ -110,9 +110,12 @@ void Screen::setFocus(FocusPlace place) {
     focus_ = place;
     frame_.reset();
     if (focus_.index < 0) return;
-    const FocusTarget& t = targets_[static_cast<std::size_t>(focus_.index)];
-    lastFocus_ = t.point;
-    frame_ = focusShape(t, *wait_);
+    const std::size_t i = static_cast<std::size_t>(focus_.index);
+    lastFocus_ = targets_[i].point;
+    // A target's shape is found once a wait.
+    if (shapes_.size() != targets_.size()) shapes_.assign(targets_.size(), std::nullopt);
+    if (!shapes_[i]) shapes_[i] = focusShape(targets_[i], *wait_);
+    frame_ = shapes_[i];
 }
 
 void Screen::presentShown(Damage damage) {
@@ -162,6 +165,7 @@ void Screen::mouseUsed(int x, int y) {
 const std::vector<FocusTarget>& Screen::focusTargets() {
     if (!targetsFound_) {
         targets_ = wait_ ? findTargets(*wait_) : std::vector<FocusTarget>{};
+        shapes_.clear();
         targetsFound_ = true;
     }
     return targets_;

@@ -77,6 +77,8 @@ public:
 
     // Presents when needed, then waits for one event and handles it (handlers included).
     void waitAndDispatch(int timeoutMs);
+    // Handles one event as a wait for input does, without waiting for it.
+    void dispatch(const Event& ev) { handle(ev, true); }
     // Lets ms pass; presses are recorded and keys queued, but no handler runs meanwhile.
     void pauseFor(int ms);
     // Presents what changed on the canvas since it was last presented, if anything did.
@@ -97,6 +99,7 @@ public:
     // What a click at p means to the wait in progress (its Classifier), -1 for nothing;
     // and the target it would press, -1 for none.
     int answerAt(Point p) const { return wait_ ? (*wait_)(p) : -1; }
+    const Classifier* waitClassifier() const { return wait_; }
     int targetAt(Point p);
     bool keyboardInUse() const { return keyboard_; }
     // For WaitTargets: the classifier of the wait beginning (its previous one returned),
@@ -127,6 +130,7 @@ private:
 
     const Classifier* wait_ = nullptr;  // what the clicks of the wait in progress mean
     std::vector<FocusTarget> targets_;
+    std::vector<std::optional<FocusShape>> shapes_;  // each target's, once it was framed
     bool targetsFound_ = false;
     FocusPlace focus_;
     bool keyboard_ = false;         // the keyboard is in use: each wait frames its focus

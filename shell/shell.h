@@ -107,16 +107,22 @@ class AnswerNumbers {
 public:
     int number(const Answer& answer) {
         if (!answer) return -1;
-        if (last_ < answers_.size() && answers_[last_] == answer) return static_cast<int>(last_);
-        for (last_ = 0; last_ < answers_.size(); ++last_)
-            if (answers_[last_] == answer) return static_cast<int>(last_);
+        // The canvas is asked along its rows: the answer is mostly the last, or the one before.
+        for (std::size_t i : recent_)
+            if (i < answers_.size() && answers_[i] == answer) return remember(i);
+        for (std::size_t i = 0; i < answers_.size(); ++i)
+            if (answers_[i] == answer) return remember(i);
         answers_.push_back(answer);
-        return static_cast<int>(last_);
+        return remember(answers_.size() - 1);
     }
 
 private:
+    int remember(std::size_t i) {
+        if (recent_[0] != i) recent_ = {i, recent_[0]};
+        return static_cast<int>(i);
+    }
     std::vector<Answer> answers_;
-    std::size_t last_ = 0;
+    std::array<std::size_t, 2> recent_{~std::size_t{0}, ~std::size_t{0}};
 };
 
 // Waits for clicks until `hit` maps one to an answer (anything that tests true), and

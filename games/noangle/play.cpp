@@ -150,7 +150,7 @@ std::optional<Action> actionAt(const NoAngleGame& game, Click click) {
     for (int i = 0; i < 4; ++i)
         if (kRotateBoxes[i].box.strictlyContains(x, y)) return Action{Step::Rotate, {}, kRotateDirections[i]};
     if (canTakeBack(board) && kTakeBackBand.contains(x, y)) return Action{Step::TakeBack};
-    if (!hasMove(board, board.side) && kPassBand.contains(x, y)) return Action{Step::Pass};
+    if (kPassBand.contains(x, y) && !hasMove(board, board.side)) return Action{Step::Pass};
     return std::nullopt;
 }
 
