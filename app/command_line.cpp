@@ -58,8 +58,7 @@ std::string quoted(std::string_view value) {
     return out + "'";
 }
 
-CommandLine parseCommandLine(const std::vector<std::string_view>& args,
-                             const std::function<std::vector<std::string>()>& languages) {
+CommandLine parseCommandLine(const std::vector<std::string_view>& args, const Catalogues& catalogues) {
     CommandLine c;
     bool help = false, version = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -104,17 +103,17 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& args,
             c.firstChoice = game->choice;
         } else if (name == "--lang") {
             // A code, never a path: the catalogue is looked for under the locale folder by it.
-            const std::vector<std::string> codes = languages ? languages() : std::vector<std::string>{};
+            const auto codes = [&] { return catalogues.codes ? catalogues.codes() : std::vector<std::string>{}; };
             if (!isLanguageName(value))
                 return failure("bad value " + quoted(value) + " for --lang; give a language's code, one of " +
-                               languageNames(codes));
+                               languageNames(codes()));
             const std::vector<std::string> candidates = catalogueCandidates(value);
             const bool known = std::any_of(candidates.begin(), candidates.end(), [&](const std::string& code) {
-                return code == "ja" || std::find(codes.begin(), codes.end(), code) != codes.end();
+                return code == "ja" || (catalogues.has && catalogues.has(code));
             });
             if (!known)
                 return failure("unknown language " + quoted(value) + " for --lang; the languages are " +
-                               languageNames(codes));
+                               languageNames(codes()));
             c.language = std::string(value);
         } else {
             int n = 0;

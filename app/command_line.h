@@ -18,10 +18,13 @@ struct CommandLine {
     std::string error;        // Action::Error: what was wrong, as one line
 };
 
-// `languages` gives the codes there are catalogues for ("ja" needs none); it is asked
-// only when --lang is given.
-CommandLine parseCommandLine(const std::vector<std::string_view>& args,
-                             const std::function<std::vector<std::string>()>& languages);
+// What --lang is checked against, asked only when it is given: whether a code has a
+// catalogue, and every code that has, for the line refusing one ("ja" needs none).
+struct Catalogues {
+    std::function<bool(const std::string& code)> has;
+    std::function<std::vector<std::string>()> codes;
+};
+CommandLine parseCommandLine(const std::vector<std::string_view>& args, const Catalogues& catalogues);
 // A value as an error line shows it, in quotes: cut after 40 characters, with what
 // cannot be printed (control characters, bytes that are not UTF-8) as \xNN.
 std::string quoted(std::string_view value);

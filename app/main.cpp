@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     };
     const tessaro::CommandLine cl =
         tessaro::parseCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc),
-                                  [&] { return tessaro::catalogueCodes(catalogues()); });
+                                  {[&](const std::string& code) { return tessaro::hasCatalogue(catalogues(), code); },
+                                   [&] { return tessaro::catalogueCodes(catalogues()); }});
     switch (cl.action) {
     case tessaro::CommandLine::Action::Help:
         std::fputs(tessaro::usageText(name).c_str(), stdout);

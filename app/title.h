@@ -1,6 +1,8 @@
 #pragma once
 // The title screen and its menu of the seven games.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "shell/help.h"
@@ -28,8 +30,9 @@ void playMenuChoice(const Menu& menu, int choice);
 // The title screen loop, with Tessaro's own rules on F1: returns only by ProgramExit.
 [[noreturn]] void showTitleScreen(const Menu& menu);
 
-// Start-up: seed the generator from the clock's seconds, play menu choice `firstChoice`
-// straight away when it is 1-7, then the title screen.
-[[noreturn]] void runShell(const Menu& menu, int firstChoice = 0);
+// Start-up: seed the generator from the clock's seconds (or with `seed`, for tests that
+// play the program whole), play menu choice `firstChoice` straight away when it is 1-7,
+// then the title screen.
+[[noreturn]] void runShell(const Menu& menu, int firstChoice = 0, std::optional<std::uint64_t> seed = std::nullopt);
 
 }  // namespace tessaro

@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "screen/catalogue.h"
 #include "screen/headless.h"
+#include "screen/language.h"
 #include "app/title.h"
 
 namespace tessaro {
@@ -109,6 +111,57 @@ void BM_FontsAndFirstTitle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FontsAndFirstTitle)->Unit(benchmark::kMillisecond);
+
+// The catalogues: reading and checking the English one whole, as start-up does; every one
+// of its texts looked up; the title screen drawn in English; and finding the folder of
+// catalogues, the build's, and among a system's /usr/share/locale (hundreds of other
+// programs' folders, none ours: the most it can cost).
+const std::string kEnglish = std::string(TESSARO_LOCALE_DIR) + "/en/LC_MESSAGES/tessaro.mo";
+
+void BM_LoadEnglishCatalogue(benchmark::State& state) {
+    for (auto _ : state) {
+        auto c = Catalogue::load(kEnglish);
+        if (!c) state.SkipWithError("no English catalogue");
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(BM_LoadEnglishCatalogue)->Unit(benchmark::kMicrosecond);
+
+void BM_LookUpEveryEnglishText(benchmark::State& state) {
+    auto c = Catalogue::load(kEnglish);
+    if (!c) return state.SkipWithError("no English catalogue");
+    std::vector<std::string> keys;
+    for (const Catalogue::Entry& e : c->entries()) keys.emplace_back(e.original);
+    useLanguages({"en"}, TESSARO_LOCALE_DIR);
+    for (auto _ : state)
+        for (const std::string& k : keys) benchmark::DoNotOptimize(tr(std::string_view(k)));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+    useCatalogues("ja", {});
+}
+BENCHMARK(BM_LookUpEveryEnglishText)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawTitleScreenInEnglish(benchmark::State& state) {
+    useLanguages({"en"}, TESSARO_LOCALE_DIR);
+    HeadlessScreen hs;
+    drawTitleScreen();
+    for (auto _ : state) {
+        drawTitleScreen();
+        benchmark::DoNotOptimize(hs.canvas().pixels.data());
+    }
+    useCatalogues("ja", {});
+}
+BENCHMARK(BM_DrawTitleScreenInEnglish)->Unit(benchmark::kMicrosecond);
+
+void BM_FindLocaleDirOfTheBuild(benchmark::State& state) {
+    const std::string beside = std::string(TESSARO_LOCALE_DIR) + "/../tessaro";
+    for (auto _ : state) benchmark::DoNotOptimize(findLocaleDir(beside, ""));
+}
+BENCHMARK(BM_FindLocaleDirOfTheBuild)->Unit(benchmark::kMicrosecond);
+
+void BM_FindLocaleDirAmongOthers(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(findLocaleDir("/usr/bin/tessaro", "/usr/share/locale"));
+}
+BENCHMARK(BM_FindLocaleDirAmongOthers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tessaro

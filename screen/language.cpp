@@ -76,7 +76,10 @@ std::string cataloguePath(const std::string& dir, const std::string& code) {
 
 bool readable(const std::string& path) { return access(path.c_str(), R_OK) == 0; }
 
+// Every build has English, so its catalogue answers at once where the folder is ours;
+// only a folder without it is read through.
 bool holdsCatalogue(const std::string& dir) {
+    if (readable(cataloguePath(dir, "en"))) return true;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string code = it->path().filename().string();
@@ -153,6 +156,10 @@ std::vector<std::string> languagesFromEnvironment(const std::function<const char
     }
     if (list.empty()) list.emplace_back(locale);
     return list;
+}
+
+bool hasCatalogue(const std::string& localeDir, const std::string& code) {
+    return !localeDir.empty() && isCatalogueCode(code) && readable(cataloguePath(localeDir, code));
 }
 
 std::vector<std::string> catalogueCodes(const std::string& localeDir) {

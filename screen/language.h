@@ -52,8 +52,10 @@ std::vector<std::string> catalogueCandidates(std::string_view name);
 // exist on the machine. Empty for C, POSIX or nothing set.
 std::vector<std::string> languagesFromEnvironment(const std::function<const char*(const char*)>& get = {});
 
-// The codes that have a catalogue under `localeDir`, sorted ("ja" is not among them).
+// The codes that have a catalogue under `localeDir`, sorted ("ja" is not among them), and
+// whether one code has.
 std::vector<std::string> catalogueCodes(const std::string& localeDir);
+bool hasCatalogue(const std::string& localeDir, const std::string& code);
 
 // Shows texts in the languages of `wanted` (names as languagesFromEnvironment gives them),
 // most wanted first, from now on: each text from the first of their catalogues under

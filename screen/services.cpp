@@ -429,6 +429,12 @@ std::string pollKey() {
     return key;
 }
 
+std::string waitKey() {
+    Screen& s = screen();
+    while (s.keyQueue.empty()) s.waitAndDispatch(-1);
+    return pollKey();
+}
+
 int keyValue(std::string_view key) {
     return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
 }

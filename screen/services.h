@@ -179,6 +179,9 @@ void floodFill(int x, int y, int fill, int border);
 void pause(int t);
 // The oldest queued key as a one-character string, or "" (lets window events through).
 std::string pollKey();
+// The oldest queued key, once there is one: waits asleep for window events meanwhile, as
+// waitForClick does, where a loop of pollKey wakes every 10 ms.
+std::string waitKey();
 // The numeric value of a polled key: the digit for "0"-"9", 0 otherwise.
 int keyValue(std::string_view key);
 

@@ -32,7 +32,23 @@ missing=()
 for p in "${packages[@]}"; do
   case "$installed" in *" $p "*) ;; *) missing+=("$p") ;; esac
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The page's tests drive Chromium with puppeteer-core, at the version tests/web's lock file
+# pins, from the npm registry; nothing to do while what is installed is newer than the lock.
+install_page_driver() {
+  local dir="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+  [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] && return 0
+  echo "setup: installing the page tests' driver (npm ci in tests/web)"
+  if ! (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error); then
+    echo "setup: npm could not install tests/web's packages (see its output above)" >&2
+    exit 1
+  fi
+  touch "$dir/node_modules/.package-lock.json"
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  install_page_driver
+  exit 0
+fi
 
 echo "setup: installing ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
@@ -67,3 +83,4 @@ for p in "${missing[@]}"; do
     exit 1
   fi
 done
+install_page_driver

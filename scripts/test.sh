@@ -8,9 +8,10 @@ cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARO_WERR
 cmake --build "$top/build" -j"$(nproc)"
 (cd "$top/build" && ctest --output-on-failure -j"$(nproc)")
 
-# What a packager builds: Release, with the other compiler. The window was checked above;
-# everything else runs again here, the package with what this compiler can give it.
-cmake -S "$top" -B "$top/build-clang" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+# What a packager builds: Release, with the other compiler. The window and the page were
+# checked above; everything else runs again here, the package with what this compiler can
+# give it.
+cmake -S "$top" -B "$top/build-clang" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release -DTESSARO_WEB=OFF \
   -DTESSARO_WERROR=ON >/dev/null
 cmake --build "$top/build-clang" -j"$(nproc)"
 cd "$top/build-clang"

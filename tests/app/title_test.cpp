@@ -125,6 +125,38 @@ TEST(TitleScreen, DamagedCataloguesDrawNoWorseThanTheEnglish) {
     EXPECT_GT(drawn, 100);
 }
 
+// The layout check finds a translation made too long, whatever the language: the question
+// past the right edge, a box's label out of its box.
+TEST(TitleScreen, ATextMadeTooLongDoesNotFit) {
+    const auto draw = [] {
+        HeadlessScreen hs;
+        drawTitleScreen();
+        pause(0);
+    };
+    std::vector<DrawRecord> japanese;
+    {
+        testing::DrawLog log(japanese);
+        draw();
+    }
+    for (const char* text : {"どのゲームをしますか ?", "プログラムを終了する"}) {
+        testing::Messages messages = testing::buildMessages("en");
+        for (auto& [original, translation] : messages)
+            if (original == text)
+                translation = "Which of these seven fine games would you like to play today, then, my good old friend?";
+        auto long_ = Catalogue::parse(testing::moBytes(messages));
+        ASSERT_TRUE(long_);
+        std::vector<DrawRecord> drawn;
+        {
+            testing::InLanguage language("zz", std::move(*long_));
+            testing::DrawLog log(drawn);
+            draw();
+        }
+        const auto problems = testing::layout::check(japanese, drawn);
+        ASSERT_FALSE(problems.empty()) << text;
+        EXPECT_NE(problems.front().find("would you like"), std::string::npos) << problems.front();
+    }
+}
+
 TEST(TitleScreen, MenuHitTest) {
     struct Case { int x, y, choice; };
     const Case cases[] = {

@@ -68,7 +68,7 @@ bool inputEnded = false;
 // A game on the title's menu that waits for one click and returns: the title screen
 // and its menu are fuzzed here, with each game's rules on F1 while it is "played", and
 // the games themselves under their own targets.
-void oneClickGame() { waitForClick(); }
+void oneClickGame() { waitForAnyClick(); }
 
 // The title screen as the program shows it, its menu and their rules; the exit box
 // starts it again.

@@ -37,7 +37,9 @@ REQUIRED = {
     "usr/share/doc/tessaro/copyright",
     "usr/share/doc/tessaro/changelog.gz",
     "usr/share/icons/hicolor/scalable/apps/tessaro.svg",
-} | {f"usr/share/icons/hicolor/{n}x{n}/apps/tessaro.png" for n in (16, 24, 32, 48, 64, 128, 256)}
+} | {f"usr/share/icons/hicolor/{n}x{n}/apps/tessaro.png" for n in (16, 24, 32, 48, 64, 128, 256)} | {
+    # every catalogue the build compiled, under its language's code
+    f"usr/share/locale/{p.parent.parent.name}/LC_MESSAGES/tessaro.mo" for p in (BUILD / "locale").glob("*/LC_MESSAGES/tessaro.mo")}
 
 
 def run(*cmd, cwd=None, check=True):

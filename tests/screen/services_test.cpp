@@ -105,6 +105,23 @@ TEST(Events, ClosingTheWindowEndsTheProgram) {
     EXPECT_FALSE(hs.run([] {}));
 }
 
+// What comes before the key (a click, a repaint) is handled on the way, the key queued
+// first is the one returned, and a key already queued is returned without a wait.
+TEST(Keys, WaitKeyTakesEventsUntilAKeyIsQueued) {
+    HeadlessScreen hs;
+    int clicks = 0;
+    setClickHandler([&] { ++clicks; });
+    enableClick();
+    hs.backend.script({Event::press(1, 2), Event::expose(), Event::keyPress('4'), Event::keyPress('5')});
+    EXPECT_EQ(waitKey(), "4");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(hs.backend.waits(), 3);
+    screen().waitAndDispatch(0);
+    EXPECT_EQ(waitKey(), "5");
+    EXPECT_EQ(hs.backend.waits(), 4);
+    EXPECT_TRUE(hs.run([] { waitKey(); }));  // the window closing ends the wait
+}
+
 TEST(Keys, QueueHolds255OldestFirst) {
     HeadlessScreen hs;
     for (int i = 0; i < 256; ++i) hs.backend.key(static_cast<char>('0' + i % 10));

@@ -4,8 +4,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <set>
+
 #include "screen/headless.h"
 #include "screen/services.h"
+#include "tests/support/catalogues.h"
 
 namespace tessaro {
 namespace {
@@ -140,6 +143,33 @@ TEST(Cells, FollowTheFacesAdvances) {
         }
         FT_Done_Face(f);
     }
+    FT_Done_FreeType(library);
+}
+
+// Every character of every catalogue the build has is drawn by both faces: one they lack
+// (a curly apostrophe is there, a narrow no-break space is not) would show as a box.
+TEST(Cells, EveryCataloguesCharactersAreInTheFaces) {
+    GlyphCache& glyphs = GlyphCache::shared();
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    std::vector<FT_Face> faces;
+    for (const Face face : {Face::Gothic, Face::Mincho}) {
+        FT_Face f;
+        ASSERT_EQ(FT_New_Face(library, glyphs.faceFile(face).c_str(), 0, &f), 0);
+        faces.push_back(f);
+    }
+    for (const std::string& code : testing::buildLanguages()) {
+        const auto c = Catalogue::load(testing::buildCataloguePath(code));
+        ASSERT_TRUE(c) << code;
+        std::set<char32_t> reported;
+        for (const Catalogue::Entry& e : c->entries())
+            for (const char32_t ch : decodeUtf8(e.translation))
+                for (FT_Face f : faces)
+                    if (ch != U'\n' && FT_Get_Char_Index(f, ch) == 0 && reported.insert(ch).second)
+                        ADD_FAILURE() << code << ": U+" << std::hex << static_cast<unsigned>(ch) << " in \""
+                                      << e.translation << "\" is not in " << f->family_name;
+    }
+    for (FT_Face f : faces) FT_Done_Face(f);
     FT_Done_FreeType(library);
 }
 

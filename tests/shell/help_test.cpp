@@ -43,6 +43,30 @@ TEST(HelpPages, WrapsJapaneseBetweenCharactersAndEnglishAtSpaces) {
     EXPECT_TRUE(pages[0][pages[0].size() - 2].text.starts_with("- "));
 }
 
+// Letters with accents are one cell, as ASCII letters are: a French paragraph breaks at
+// its spaces only, never beside an accented letter, and fills its lines as far as they go.
+TEST(HelpPages, AccentedWordsStayWholeAndTakeOneCellALetter) {
+    const std::string french =
+        "Chaque région conquise rapporte à son propriétaire ; les régions voisines « hégémoniques » "
+        "se défendent, et l'œuvre du stratège s'achève à la dernière région, où Straße, señor et "
+        "Ærøskøbing côtoient été, çà et là, déjà vus.";
+    const std::array<HelpParagraph, 1> paragraphs = {french.c_str()};
+    const auto pages = helpPages({"X", kRed, paragraphs});
+    ASSERT_EQ(pages.size(), 1u);
+    std::string rejoined;
+    for (const HelpLine& l : pages[0]) {
+        EXPECT_LE(textCells(l.text), kHelpWidth) << l.text;
+        rejoined += (rejoined.empty() ? "" : " ") + l.text;
+    }
+    EXPECT_EQ(rejoined, french) << "a line broke other than at a space";
+    // Full lines: the next word would not have fitted on the line before.
+    for (std::size_t i = 0; i + 1 < pages[0].size(); ++i) {
+        const std::string& next = pages[0][i + 1].text;
+        EXPECT_GT(textCells(pages[0][i].text) + 1 + textCells(next.substr(0, next.find(' '))), kHelpWidth) << i;
+    }
+    EXPECT_EQ(textCells("é à ç ß œ ñ ü"), 13);
+}
+
 TEST(HelpPages, FullWidthWordsStayWhole) {
     std::string text;
     for (int i = 0; i < 35; ++i) text += "あ";  // 70 cells, then a word that does not fit

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +87,19 @@ inline std::vector<std::string> completeLanguages() {
     return codes;
 }
 
+// The messages of the build's catalogue of `code`, header included.
+inline Messages buildMessages(const std::string& code) {
+    Messages messages{{"", kHeader}};
+    if (const auto c = Catalogue::load(buildCataloguePath(code)))
+        for (const Catalogue::Entry& e : c->entries()) messages.emplace_back(e.original, e.translation);
+    return messages;
+}
+
+inline bool isCompleteLanguage(const std::string& code) {
+    const std::vector<std::string> codes = completeLanguages();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
 // Stand-ins for a translator's every choice that the catalogue check lets through.
 enum class StandIn {
     Blanks,     // every text a blank, its places kept: " {1}{2}"
@@ -97,8 +109,9 @@ enum class StandIn {
 inline std::string standInText(const std::string& japanese, const std::string& english, StandIn kind) {
     if (kind == StandIn::Blanks) {
         std::string text = " ";
-        static const std::regex place(R"(\{[1-9]\})");
-        for (std::sregex_iterator it(japanese.begin(), japanese.end(), place), end; it != end; ++it) text += it->str();
+        for (std::size_t i = 0; i + 2 < japanese.size(); ++i)
+            if (japanese[i] == '{' && japanese[i + 1] >= '1' && japanese[i + 1] <= '9' && japanese[i + 2] == '}')
+                text += japanese.substr(i, 3);
         return text;
     }
     std::u32string wide;

@@ -68,6 +68,16 @@ inline void expectRulesFit(const HelpText& help, std::size_t maxPages = 8) {
         EXPECT_EQ(kinds, japaneseKinds) << "the paragraphs' kinds (heading, item, text, picture) differ";
         for (char32_t ch : decodeUtf8(tr(help.title))) EXPECT_FALSE(layout::isJapanese(ch)) << "the heading";
     }
+    // Whatever a translator writes that the catalogue check lets through, every page draws.
+    for (const StandIn kind : {StandIn::Blanks, StandIn::FullWidth}) {
+        SCOPED_TRACE(standInName(kind));
+        InLanguage language("xx", standInCatalogue(kind));
+        RulesOverlay rules(help);
+        Canvas cv;
+        rules.open(cv, GlyphCache::shared());
+        for (std::size_t n = 1; n < helpPages(help).size(); ++n)
+            EXPECT_TRUE(rules.handle(Event::pageDown(), cv, GlyphCache::shared())) << "page " << n + 1;
+    }
 }
 
 }  // namespace tessaro::testing

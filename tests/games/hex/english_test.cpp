@@ -25,9 +25,10 @@ using namespace testing;
 using tessaro::testing::EnglishTexts;
 using tessaro::testing::expectTranslationsFit;
 
-// Looking at the English screens: a PNG of each, written in the English run only.
-void snapshotInEnglish(GameSession& s, const std::string& name) {
-    if (currentLanguage() == "en") s.snapshot("hex_en_" + name);
+// Looking at the translated screens: a PNG of each (hex_fr_players.png and so on), written
+// in the runs of the complete languages only.
+void snapshotTranslated(GameSession& s, const std::string& name) {
+    if (tessaro::testing::isCompleteLanguage(currentLanguage())) s.snapshot("hex_" + currentLanguage() + "_" + name);
 }
 
 // The first purchase prompt is refused, every later one buys the first land it can.
@@ -36,10 +37,10 @@ GameSession::Strategy refuseOnceThenBuyFirst(Point replay) {
     return [refused, replay](GameSession& s, const Canvas& cv) -> std::optional<Point> {
         if (onPurchasePrompt(cv) && !*refused) {
             *refused = true;
-            snapshotInEnglish(s, "purchase");
+            snapshotTranslated(s, "purchase");
             return kNoPurchaseAt;
         }
-        if (onReplay(cv)) snapshotInEnglish(s, "end");
+        if (onReplay(cv)) snapshotTranslated(s, "end");
         return buyFirst(replay)(s, cv);
     };
 }
@@ -47,16 +48,16 @@ GameSession::Strategy refuseOnceThenBuyFirst(Point replay) {
 // Every option screen, each value shown, the questions for each player, the base prompt.
 void optionScreens() {
     Session s;
-    s.click(kMenuHexWar).expect([&s](const Canvas&) { snapshotInEnglish(s, "players"); });
-    s.click(playersAt(2)).expect([&s](const Canvas&) { snapshotInEnglish(s, "optional"); });
-    s.click(kOptionalYesAt).click(changeAt(1)).expect([&s](const Canvas&) { snapshotInEnglish(s, "victory"); });
-    s.click(victoryAt(10)).click(changeAt(2)).expect([&s](const Canvas&) { snapshotInEnglish(s, "frequency"); });
+    s.click(kMenuHexWar).expect([&s](const Canvas&) { snapshotTranslated(s, "players"); });
+    s.click(playersAt(2)).expect([&s](const Canvas&) { snapshotTranslated(s, "optional"); });
+    s.click(kOptionalYesAt).click(changeAt(1)).expect([&s](const Canvas&) { snapshotTranslated(s, "victory"); });
+    s.click(victoryAt(10)).click(changeAt(2)).expect([&s](const Canvas&) { snapshotTranslated(s, "frequency"); });
     s.click(frequencyAt(5)).click(changeAt(3)).click(frequencyAt(100));
-    s.click(changeAt(4)).click(frequencyAt(33)).expect([&s](const Canvas&) { snapshotInEnglish(s, "options"); });
+    s.click(changeAt(4)).click(frequencyAt(33)).expect([&s](const Canvas&) { snapshotTranslated(s, "options"); });
     s.click(changeAt(3)).click(frequencyAt(0)).click(changeAt(5)).expect([&s](const Canvas&) {
-        snapshotInEnglish(s, "person");
+        snapshotTranslated(s, "person");
     });
-    s.click(personAt(1, true)).click(personAt(2, false)).expect([&s](const Canvas&) { snapshotInEnglish(s, "base"); });
+    s.click(personAt(1, true)).click(personAt(2, false)).expect([&s](const Canvas&) { snapshotTranslated(s, "base"); });
     s.click(cornerAt(1));
     s.run();
 }
@@ -76,7 +77,7 @@ void threePeople() {
     s.click(changeAt(5)).click(personAt(1, true)).click(personAt(2, true)).click(personAt(3, true));
     s.backend.onPause = [&s](const Canvas& cv, int t) {
         if (t == 80 && s.count(Step::Purchase) == 0 && anyPixel(cv, {430, 60, 560, 96}, kMagenta))
-            snapshotInEnglish(s, "pass");
+            snapshotTranslated(s, "pass");
     };
     s.strategy = buyFirst();
     s.run(3);
@@ -92,9 +93,9 @@ void computersWithEvents() {
     for (int i = 1; i <= 4; ++i) s.click(personAt(i, false));
     std::set<int> seen;
     s.backend.onPause = [&](const Canvas& cv, int t) {
-        if ((t == 150 || t == 120) && seen.insert(t).second) snapshotInEnglish(s, t == 150 ? "quake" : "tax");
-        if (t == 10 && cv.pixel(400, 65) != kBlack && seen.insert(10).second) snapshotInEnglish(s, "rebellion");
-        if (t == 10 && cv.pixel(400, 65) == kBlack && seen.insert(11).second) snapshotInEnglish(s, "rent");
+        if ((t == 150 || t == 120) && seen.insert(t).second) snapshotTranslated(s, t == 150 ? "quake" : "tax");
+        if (t == 10 && cv.pixel(400, 65) != kBlack && seen.insert(10).second) snapshotTranslated(s, "rebellion");
+        if (t == 10 && cv.pixel(400, 65) == kBlack && seen.insert(11).second) snapshotTranslated(s, "rent");
     };
     bool replayed = false;
     s.strategy = [&](GameSession& ss, const Canvas& cv) -> std::optional<Point> {
@@ -121,7 +122,7 @@ void nobodyWins() {
     for (int i = 1; i <= 6; ++i) s.click(personAt(i, false));
     s.strategy = [](GameSession& ss, const Canvas& cv) -> std::optional<Point> {
         if (!onReplay(cv)) return std::nullopt;
-        snapshotInEnglish(ss, "stalled");
+        snapshotTranslated(ss, "stalled");
         return kReplayNoAt;
     };
     s.run(5);

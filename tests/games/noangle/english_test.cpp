@@ -29,9 +29,9 @@ void endOfAComputerGame() {
     tessaro::testing::screenAfterClicks(menu(), {Event::press(400, 200), Event::press(300, 300)}, 7);
 }
 
-// Pictures of the English screens, to look at.
-void snapshotInEnglish(Session& s, const std::string& name) {
-    if (currentLanguage() == "en") s.snapshot("noangle_en_" + name);
+// Pictures of the translated screens, to look at: noangle_fr_players.png and so on.
+void snapshotTranslated(Session& s, const std::string& name) {
+    if (tessaro::testing::isCompleteLanguage(currentLanguage())) s.snapshot("noangle_" + currentLanguage() + "_" + name);
 }
 
 // Two people with the legal cells marked play a planned game with a pass: the view shifted
@@ -41,8 +41,8 @@ void everyScreenOfTwoPeople() {
     const PlannedGame plan = gameWithPass();
     PlanClicker clicker(plan);
     Session s(kMenuChoice, playNoAngleWar);
-    s.click(kMenuNoAngle).expect([&s](const Canvas&) { snapshotInEnglish(s, "players"); });
-    s.click(kPersonPerson).expect([&s](const Canvas&) { snapshotInEnglish(s, "option"); });
+    s.click(kMenuNoAngle).expect([&s](const Canvas&) { snapshotTranslated(s, "players"); });
+    s.click(kPersonPerson).expect([&s](const Canvas&) { snapshotTranslated(s, "option"); });
     s.click(kShowLegal);
     enum class Phase { Playing, EndTakenBack, Replayed, Computers, Menu } phase = Phase::Playing;
     bool rotated = false, rotatedBack = false, passTakenBack = false;
@@ -55,14 +55,14 @@ void everyScreenOfTwoPeople() {
                 phase = Phase::Computers;
                 return kComputerComputer;
             case Phase::Computers:  // their game's end screen
-                snapshotInEnglish(s, "computers_end");
+                snapshotTranslated(s, "computers_end");
                 phase = Phase::Menu;
                 return kNo;
             default:
                 break;
         }
         if (isOver(g.board)) {
-            snapshotInEnglish(s, phase == Phase::Playing ? "end" : "end_again");
+            snapshotTranslated(s, phase == Phase::Playing ? "end" : "end_again");
             if (phase == Phase::Playing) {
                 phase = Phase::EndTakenBack;
                 return Point{475, 330};
@@ -71,7 +71,7 @@ void everyScreenOfTwoPeople() {
             return kYes;
         }
         if (g.board.turn == 3 && !rotated) {
-            snapshotInEnglish(s, "turn3");
+            snapshotTranslated(s, "turn3");
             rotated = true;
             return kUp;
         }
@@ -79,7 +79,7 @@ void everyScreenOfTwoPeople() {
             rotatedBack = true;
             return kDown;
         }
-        if (g.board.turn == plan.passTurn && !passTakenBack) snapshotInEnglish(s, "pass");
+        if (g.board.turn == plan.passTurn && !passTakenBack) snapshotTranslated(s, "pass");
         if (s.lastStep() == Step::Pass && !passTakenBack) {
             passTakenBack = true;
             return kTakeBack;

@@ -1,0 +1,181 @@
+// The page as a player meets it, against the desktop's screens (tests/web/reference.cpp):
+// touch taps, the page offline, bad addresses and sizes, taps during a pause, F1 held
+// down, the cache deleted under it, and the exit box.
+//   node page.test.mjs PAGE_DIR REFERENCE_DIR
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { openBrowser, withHooks, idle, canvasHash } from "./browser.mjs";
+
+const [pageDir, referenceDir] = process.argv.slice(2);
+const steps = (name) => JSON.parse(readFileSync(join(referenceDir, name, "steps.json"), "utf8")).steps;
+const failures = [];
+const check = (ok, what) => {
+  if (!ok) failures.push(what);
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}`);
+};
+async function shows(page, name, i, what) {
+  const seen = await canvasHash(page);
+  check(seen.hash === steps(name)[i].hash && seen.width === 640, `${what} (${name} at wait ${i})`);
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Taps: a tap on a title box starts the game; two quick taps are two clicks.
+{
+  const b = await openBrowser(pageDir, { touch: true });
+  try {
+    await withHooks(b.page, { seed: 12345 });
+    await b.page.goto(b.url + "?lang=ja");
+    let w = await idle(b.page);
+    await b.page.touchscreen.tap(450, 198);
+    w = await idle(b.page, w);
+    await shows(b.page, "taps-noangle", 1, "a tap on a title box starts its game");
+    await b.page.touchscreen.tap(300, 250);
+    await b.page.touchscreen.tap(260, 198);
+    w = await idle(b.page, w + 1);
+    await shows(b.page, "taps-noangle", 3, "two quick taps are two clicks");
+    // Hundreds of taps during the pauses after a move reach nothing.
+  } finally {
+    failures.push(...b.errors);
+    await b.close();
+  }
+}
+
+// Taps during a pause are dropped, as on the desktop: the computer's reply comes and the
+// board waits for the person's next move, exactly the desktop's.
+{
+  const b = await openBrowser(pageDir, { touch: true });
+  try {
+    await withHooks(b.page, { seed: 12345 });
+    await b.page.goto(b.url + "?lang=ja");
+    let w = await idle(b.page);
+    for (const input of steps("pause-noangle").slice(0, 3).map((s) => s.input)) {
+      await b.page.mouse.click(...input.press);
+      w = await idle(b.page, w);
+    }
+    await b.page.mouse.click(...steps("pause-noangle")[3].input.press);
+    await b.page.evaluate(() => {
+      const c = document.getElementById("screen");
+      for (let i = 0; i < 300; i++)
+        c.dispatchEvent(new PointerEvent("pointerdown", { pointerType: "touch", clientX: 56 + 32 * (i % 8), clientY: 63 + 36 * ((i >> 3) % 8), bubbles: true }));
+    });
+    w = await idle(b.page, w);
+    await shows(b.page, "pause-noangle", 4, "300 taps during the pauses reach no game");
+  } finally {
+    failures.push(...b.errors);
+    await b.close();
+  }
+}
+
+// F1 held down opens the rules once; Esc closes them and the title is as it was. The page
+// resized to 1 x 1 pixel and back shows the same screen.
+{
+  const b = await openBrowser(pageDir);
+  try {
+    await b.page.goto(b.url + "?lang=ja");
+    let w = await idle(b.page);
+    await b.page.keyboard.down("F1");
+    for (let i = 0; i < 20; i++) await b.page.keyboard.down("F1");  // the key's repeats
+    await b.page.keyboard.up("F1");
+    w = await idle(b.page, w);
+    await sleep(100);
+    await shows(b.page, "rules-title", 1, "F1 held down opens the rules' first page, once");
+    await b.page.keyboard.press("Escape");
+    w = await idle(b.page, w);
+    await shows(b.page, "rules-title", 2, "Esc closes the rules");
+    await b.page.setViewport({ width: 1, height: 1 });
+    await sleep(200);
+    await b.page.setViewport({ width: 640, height: 432 });
+    await sleep(200);
+    await idle(b.page, 0);
+    await shows(b.page, "rules-title", 2, "resized to 1 x 1 and back, the screen is whole");
+  } finally {
+    failures.push(...b.errors);
+    await b.close();
+  }
+}
+
+// A bad address: unknown and repeated parameters and a ?lang= of 10 kB are ignored with a
+// line each on the console; ?game= still starts its game.
+{
+  const b = await openBrowser(pageDir);
+  const warnings = [];
+  b.page.on("console", (m) => ["warn", "warning"].includes(m.type()) && warnings.push(m.text()));
+  try {
+    await withHooks(b.page, { seed: 12345 });
+    await b.page.goto(`${b.url}?lang=${"x".repeat(10240)}&game=noangle&game=hex&colour=red`);
+    await idle(b.page);
+    await shows(b.page, "en-first-noangle", 1, "a bad address still starts ?game='s game, in the browser's language");
+    const lines = warnings.filter((t) => t.startsWith("tessaro: ignoring"));
+    check(lines.length === 3 && lines.every((t) => t.length < 200), `one short console line per bad parameter (${lines.length})`);
+  } finally {
+    failures.push(...b.errors);
+    await b.close();
+  }
+}
+
+// Offline: once loaded, the service worker serves the page with the network cut, for any
+// query, in a new tab too; with its cache deleted, the page still loads from the network.
+{
+  const b = await openBrowser(pageDir);
+  try {
+    await b.page.goto(b.url + "?lang=ja");
+    await idle(b.page);
+    const started = Date.now();
+    await b.page.waitForFunction(() => navigator.serviceWorker.controller || navigator.serviceWorker.ready.then(() => 1), { timeout: 10000 });
+    await b.page.evaluate(() => navigator.serviceWorker.ready);
+    console.log(`the service worker was ready ${Date.now() - started} ms after the title`);
+    await b.page.evaluate(async () => { for (const n of await caches.keys()) await caches.delete(n); });
+    await b.page.reload();
+    await idle(b.page);
+    await shows(b.page, "rules-title", 0, "with the cache deleted the page loads from the network");
+    await b.page.reload();
+    await b.page.evaluate(() => navigator.serviceWorker.ready);
+    await sleep(500);
+    await b.stopServer();
+    await b.page.setOfflineMode(true);
+    await b.page.reload();
+    await idle(b.page);
+    await shows(b.page, "rules-title", 0, "offline, the reloaded page shows the title");
+    const tab = await b.browser.newPage();
+    b.watch(tab);
+    await tab.setOfflineMode(true);
+    await withHooks(tab, { seed: 12345 });
+    await tab.goto(`${b.url}?game=noangle&lang=en`);
+    await idle(tab);
+    await shows(tab, "en-first-noangle", 1, "offline, a new tab with ?game=noangle&lang=en shows the game");
+  } finally {
+    failures.push(...b.errors);
+    await b.close();
+  }
+}
+
+// The exit box: one line that Tessaro has ended and a box to start again, which does.
+{
+  const b = await openBrowser(pageDir);
+  try {
+    await b.page.goto(b.url + "?lang=ja");
+    let w = await idle(b.page);
+    await b.page.mouse.click(450, 354);
+    w = await idle(b.page, w);
+    const ended = await b.page.evaluate(() => {
+      const d = document.getElementById("screen").getContext("2d").getImageData(0, 0, 640, 432).data;
+      const at = (x, y) => Array.from(d.slice(4 * (y * 640 + x), 4 * (y * 640 + x) + 3)).join(",");
+      let ink = 0;
+      for (let y = 170; y < 188; y++) for (let x = 236; x < 404; x++) if (at(x, y) === "255,255,255") ink++;
+      return { ink, box: at(236, 230), inside: at(300, 215) };
+    });
+    check(ended.ink > 100 && ended.box === "255,255,255" && ended.inside === "128,128,128", "the exit box ends on a line and a box to start again");
+    await Promise.all([b.page.waitForNavigation(), b.page.mouse.click(320, 230)]);
+    await idle(b.page);
+    await shows(b.page, "rules-title", 0, "the box starts Tessaro again at its title");
+  } finally {
+    failures.push(...b.errors);
+    await b.close();
+  }
+}
+
+console.log(`page: ${failures.length} failed`);
+if (failures.length) {
+  console.log(failures.join("\n"));
+  process.exit(1);
+}

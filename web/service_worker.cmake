@@ -1,0 +1,16 @@
+# Writes the page's service worker from its template: every file of the page, and a
+# version made from their contents, so that a new build replaces the old cache.
+set(files ./ index.html tessaro.js tessaro.wasm manifest.webmanifest icon-192.png icon-512.png)
+set(all "")
+set(listed "")
+foreach(f ${files})
+  if(NOT f STREQUAL "./")
+    file(SHA256 ${PAGE_DIR}/${f} hash)
+    string(APPEND all "${hash}")
+  endif()
+  string(APPEND listed "\"${f}\", ")
+endforeach()
+string(SHA256 version "${all}")
+string(SUBSTRING ${version} 0 16 TESSARO_PAGE_VERSION)
+string(REGEX REPLACE ", $" "" TESSARO_PAGE_FILES "${listed}")
+configure_file(${TEMPLATE} ${PAGE_DIR}/sw.js @ONLY)
