@@ -152,7 +152,11 @@ std::string usageText(std::string_view program) {
            "  --               end the options\n"
            "A value may also follow its option with '=': --game=hex, --scale=2, --lang=en.\n"
            "\n"
-           "Every game is played with left clicks; a double click counts as two clicks.\n"
+           "Every game is played with left clicks (a double click counts as two clicks),\n"
+           "or with the keyboard alone: the arrow keys move a frame to the nearest box,\n"
+           "cell or region that way, Tab and Shift+Tab go through them in reading order,\n"
+           "Home to the first, and Enter or space presses the framed one as a click would;\n"
+           "moving the mouse takes the frame away.\n"
            "Keys: F1 shows the rules of the game on the screen (Esc closes them);\n"
            "F11 or Alt+Enter switches full screen on and off; in Pentagon War F10 opens\n"
            "the change screen, whose questions take digit keys.\n";

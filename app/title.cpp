@@ -107,13 +107,12 @@ void showTitleScreen(const Menu& menu) {
     const RulesOnF1 rules(tessaroHelp());
     for (;;) {
         drawTitleScreen();
-        int choice = 0;
-        while (choice == 0) {
-            const Click c = waitForClick();
-            choice = menuHit(c.x, c.y);
-            if (choice == kExitChoice) throw ProgramExit{};
-            if (choice != 0 && !menu[choice - 1].play) choice = 0;
-        }
+        // A box without a game (only in tests) is not clicked.
+        const int choice = waitForHit([&menu](Click c) {
+            const int hit = menuHit(c.x, c.y);
+            return hit == kExitChoice || (hit != 0 && menu[hit - 1].play) ? hit : 0;
+        });
+        if (choice == kExitChoice) throw ProgramExit{};
         playMenuChoice(menu, choice);
     }
 }

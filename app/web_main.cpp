@@ -139,7 +139,7 @@ std::string readFile(const char* path) {
     clearScreen();
     drawHeading(236, 170, N_("Tessaro は終了しました"), kWhite);
     drawLabelledBox(kStartAgain);
-    waitForHit([](int x, int y) { return kStartAgain.box.strictlyContains(x, y) ? std::optional(true) : std::nullopt; });
+    waitForHit([](Click c) { return kStartAgain.box.strictlyContains(c.x, c.y) ? std::optional(true) : std::nullopt; });
     pageRestart();
     for (;;) screen().waitAndDispatch(-1);  // until the page goes
 }

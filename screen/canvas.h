@@ -45,7 +45,10 @@ struct TextCell {
     bool operator==(const TextCell&) const = default;
 };
 
-struct Point { int x, y; };
+struct Point {
+    int x, y;
+    bool operator==(const Point&) const = default;
+};
 
 struct Canvas {
     std::array<std::uint8_t, kCanvasWidth * kCanvasHeight> pixels{};

@@ -379,6 +379,23 @@ struct SdlBackend::Impl {
         });
     }
 
+    // The navigation keys, each with the character it queues on the F10 screen.
+    static std::optional<Event> navigation(const SDL_KeyboardEvent& key) {
+        const bool held = key.repeat != 0;
+        switch (key.keysym.sym) {
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Event::activate('\r', held);
+        case SDLK_SPACE: return Event::activate(' ', held);
+        case SDLK_TAB:
+            return Event::navigate((key.keysym.mod & KMOD_SHIFT) ? Event::Nav::Previous : Event::Nav::Next, held);
+        case SDLK_HOME: return Event::navigate(Event::Nav::First, held);
+        case SDLK_RIGHT: return Event::navigate(Event::Nav::Right, held);
+        case SDLK_LEFT: return Event::navigate(Event::Nav::Left, held);
+        case SDLK_UP: return Event::navigate(Event::Nav::Up, held);
+        case SDLK_DOWN: return Event::navigate(Event::Nav::Down, held);
+        default: return std::nullopt;
+        }
+    }
+
     // The window event as the services see it, or nullopt for events they ignore.
     std::optional<Event> translate(const SDL_Event& e) {
         if (signalEvent != 0 && e.type == signalEvent) return Event::close();
@@ -449,18 +466,11 @@ struct SdlBackend::Impl {
             case SDLK_BACKSPACE: return Event::keyPress('\b');
             case SDLK_ESCAPE: return Event::keyPress('\x1b');
             case SDLK_DELETE: return Event::keyPress('\x7f');
-            // The keyboard's focus; each still queues its character on the F10 screen.
-            case SDLK_RETURN: case SDLK_KP_ENTER: return Event::activate('\r', e.key.repeat != 0);
-            case SDLK_SPACE: return Event::activate(' ', e.key.repeat != 0);
-            case SDLK_TAB:
-                return Event::navigate((e.key.keysym.mod & KMOD_SHIFT) ? Event::Nav::Previous : Event::Nav::Next,
-                                       e.key.repeat != 0);
-            case SDLK_HOME: return Event::navigate(Event::Nav::First, e.key.repeat != 0);
-            case SDLK_RIGHT: return Event::navigate(Event::Nav::Right, e.key.repeat != 0);
-            case SDLK_LEFT: return Event::navigate(Event::Nav::Left, e.key.repeat != 0);
-            case SDLK_UP: return Event::navigate(Event::Nav::Up, e.key.repeat != 0);
-            case SDLK_DOWN: return Event::navigate(Event::Nav::Down, e.key.repeat != 0);
-            default: return std::nullopt;
+            default:
+                // The keyboard's focus, while the window has the keyboard: a key sent to it
+                // from elsewhere presses nothing.
+                if (SDL_GetKeyboardFocus() != window) return std::nullopt;
+                return navigation(e.key);
             }
         default:
             return std::nullopt;

@@ -92,38 +92,160 @@ void recordDraws(std::vector<DrawRecord>* log) { drawLog = log; }
 Screen::Screen(Backend& b, GlyphCache& g) : backend(b), glyphs(g) {}
 
 void Screen::presentIfDirty() {
-    if (canvas.damage.empty()) return;
+    const FocusShape* due = frameDue();
+    const bool frameMoved = due ? !frameShown_ || !(*due == *frameShown_) : frameShown_.has_value();
+    if (canvas.damage.empty() && !frameMoved) return;
     const Damage damage = canvas.damage;
     canvas.damage.clear();
-    backend.present(canvas, damage);
+    presentShown(damage);
 }
 
-void Screen::runPendingF10() {
-    if (!f10Pending_) return;
-    f10Pending_ = false;
-    if (f10Enabled && f10Handler && !inF10_) {
-        keyQueue.erase(0, std::min(keysBeforeF10_, keyQueue.size()));
-        inF10_ = true;
-        struct Reset { bool& flag; ~Reset() { flag = false; } } reset{inF10_};
-        f10Handler();
+const FocusShape* Screen::frameDue() const {
+    // Not over the F10 screen, which reads keys, nor over the rules.
+    if (!frame_ || inF10_ || overlayView_) return nullptr;
+    return &*frame_;
+}
+
+void Screen::setFocus(FocusPlace place) {
+    focus_ = place;
+    frame_.reset();
+    if (focus_.index < 0) return;
+    const std::size_t i = static_cast<std::size_t>(focus_.index);
+    lastFocus_ = targets_[i].point;
+    // A target's shape is found once a wait.
+    if (shapes_.size() != targets_.size()) shapes_.assign(targets_.size(), std::nullopt);
+    if (!shapes_[i]) shapes_[i] = focusShape(targets_[i], *wait_);
+    frame_ = shapes_[i];
+}
+
+void Screen::presentShown(Damage damage) {
+    const FocusShape* due = frameDue();
+    if (!due && !frameShown_) {
+        backend.present(canvas, damage);
+        return;
     }
+    // The frame's old place, and its new one, differ from the picture last shown.
+    if (frameShown_) damage.add(focusFrameArea(*frameShown_));
+    if (!due) {
+        frameShown_.reset();
+        backend.present(canvas, damage);
+        return;
+    }
+    damage.add(focusFrameArea(*due));
+    if (!focusView_) focusView_ = std::make_unique<Canvas>();
+    *focusView_ = canvas;
+    drawFocusFrame(*focusView_, *due);
+    frameShown_ = *due;
+    backend.present(*focusView_, damage);
+}
+
+bool Screen::runPendingF10() {
+    if (!f10Pending_) return false;
+    f10Pending_ = false;
+    if (!f10Enabled || !f10Handler || inF10_) return false;
+    keyQueue.erase(0, std::min(keysBeforeF10_, keyQueue.size()));
+    inF10_ = true;
+    struct Reset { bool& flag; ~Reset() { flag = false; } } reset{inF10_};
+    f10Handler();
+    return true;
+}
+
+void Screen::press(int x, int y, bool handlersMayRun) {
+    lastPressX = x;
+    lastPressY = y;
+    if (handlersMayRun && clickEnabled && clickHandler) clickHandler();
+}
+
+void Screen::mouseUsed(int x, int y) {
+    pointer_ = Point{x, y};
+    keyboard_ = false;
+    setFocus({});
+}
+
+const std::vector<FocusTarget>& Screen::focusTargets() {
+    if (!targetsFound_) {
+        targets_ = wait_ ? findTargets(*wait_) : std::vector<FocusTarget>{};
+        shapes_.clear();
+        targetsFound_ = true;
+    }
+    return targets_;
+}
+
+int Screen::targetAt(Point p) {
+    const int answer = answerAt(p);
+    if (answer < 0) return -1;
+    // Of the places with this answer, the one holding p (the nearest, should p fall
+    // between the samples the places were found by).
+    const std::vector<FocusTarget>& targets = focusTargets();
+    int best = -1;
+    long long nearest = 0;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i].answer != answer) continue;
+        const long long d = squaredDistance(targets[i].bounds, p);
+        if (best < 0 || d < nearest) best = static_cast<int>(i), nearest = d;
+    }
+    return best;
+}
+
+void Screen::navigate(const Event& ev) {
+    if (!wait_ || !clickEnabled || !clickHandler) return;  // nothing waits for a click
+    const std::vector<FocusTarget>& targets = focusTargets();
+    if (targets.empty()) return;
+    if (focus_.index < 0) {
+        // The first key shows where the focus is: by the mouse, or on the first target.
+        setFocus(focusOn(targets, ev.nav == Event::Nav::First || !pointer_ ? 0 : targetNear(targets, *pointer_)));
+        keyboard_ = true;
+    } else if (ev.nav == Event::Nav::Activate) {
+        // A key held down presses once.
+        if (ev.repeat) return;
+        const Point p = targets[static_cast<std::size_t>(focus_.index)].point;
+        press(p.x, p.y, true);
+    } else {
+        const FocusPlace next = moveFocus(targets, focus_, ev.nav);
+        if (next.index == focus_.index) focus_ = next;  // the same frame
+        else setFocus(next);
+    }
+}
+
+const Classifier* Screen::beginWait(const Classifier* classify) {
+    const Classifier* previous = wait_;
+    wait_ = classify;
+    targetsFound_ = false;
+    setFocus({});
+    // While the keyboard is in use the focus comes at once, as near as can be to the last.
+    if (keyboard_ && wait_) {
+        const std::vector<FocusTarget>& targets = focusTargets();
+        if (!targets.empty()) setFocus(focusOn(targets, targetNear(targets, lastFocus_)));
+    }
+    return previous;
+}
+
+void Screen::endWait(const Classifier* previous) {
+    wait_ = nullptr;
+    targets_.clear();
+    beginWait(previous);
 }
 
 void Screen::handle(const Event& ev, bool handlersMayRun) {
     switch (ev.type) {
     case Event::Type::Press:
-        lastPressX = ev.x;
-        lastPressY = ev.y;
-        if (handlersMayRun && clickEnabled && clickHandler) clickHandler();
+        mouseUsed(ev.x, ev.y);
+        press(ev.x, ev.y, handlersMayRun);
         break;
     case Event::Type::Key:
         if (keyQueue.size() < 255) keyQueue.push_back(ev.key);
         else backend.beep();
         break;
     case Event::Type::Navigate:
-        if (ev.key != 0) handle(Event::keyPress(ev.key), handlersMayRun);
+        // The F10 screen (also while it is still to come) reads every key as it always has.
+        if (inF10_ || f10Pending_) {
+            if (ev.key != 0) handle(Event::keyPress(ev.key), handlersMayRun);
+        } else if (handlersMayRun) {
+            navigate(ev);  // during a pause it is lost, as a click is
+        }
         break;
     case Event::Type::Motion:
+        if (!pointer_ || pointer_->x != ev.x || pointer_->y != ev.y) mouseUsed(ev.x, ev.y);
         break;
     case Event::Type::F10:
         if (f10Enabled) {
@@ -136,7 +258,8 @@ void Screen::handle(const Event& ev, bool handlersMayRun) {
         throw ProgramExit{};
     case Event::Type::Expose:
         canvas.damage.clear();
-        backend.present(canvas, Damage::everything());
+        frameShown_.reset();
+        presentShown(Damage::everything());
         break;
     case Event::Type::Help:
         if (help && !overlayView_) showOverlay(*help);
@@ -155,6 +278,7 @@ void Screen::showOverlay(Overlay& overlay) {
         ~Reset() { view = nullptr; }
     } reset{overlayView_};
     overlay.open(*view, glyphs);
+    frameShown_.reset();
     backend.present(*view, Damage::everything());
     for (;;) {
         const std::optional<Event> ev = backend.waitEvent(-1);
@@ -169,14 +293,16 @@ void Screen::showOverlay(Overlay& overlay) {
         view->damage.clear();
     }
     // The game's picture as it was; whatever it had still to show goes with it.
+    overlayView_ = nullptr;
     canvas.damage.clear();
-    backend.present(canvas, Damage::everything());
+    presentShown(Damage::everything());
 }
 
 void Screen::waitAndDispatch(int timeoutMs) {
     record(DrawRecord::Kind::Show, 0, 0, 0, 0);
     presentIfDirty();
-    runPendingF10();
+    // What the F10 screen leaves is shown before the wait goes on.
+    if (runPendingF10()) presentIfDirty();
     if (auto ev = backend.waitEvent(timeoutMs)) handle(*ev, true);
 }
 
@@ -186,6 +312,11 @@ void Screen::pauseFor(int ms) {
     if (ms > 0) backend.pause(ms, [this](const Event& ev) { handle(ev, false); });
     runPendingF10();
 }
+
+WaitTargets::WaitTargets(Classifier classify)
+    : classify_(std::move(classify)), previous_(screen().beginWait(&classify_)) {}
+
+WaitTargets::~WaitTargets() { screen().endWait(previous_); }
 
 void installScreen(Screen* s) { installed = s; }
 

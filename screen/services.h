@@ -3,6 +3,8 @@
 // installed Screen (canvas, cursor, colours, events, backend, random generator).
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,6 +12,7 @@
 
 #include "screen/backend.h"
 #include "screen/canvas.h"
+#include "screen/focus.h"
 #include "screen/glyphs.h"
 #include "screen/overlay.h"
 #include "screen/random.h"
@@ -74,16 +77,49 @@ public:
 
     // Presents when needed, then waits for one event and handles it (handlers included).
     void waitAndDispatch(int timeoutMs);
+    // Handles one event as a wait for input does, without waiting for it.
+    void dispatch(const Event& ev) { handle(ev, true); }
     // Lets ms pass; presses are recorded and keys queued, but no handler runs meanwhile.
     void pauseFor(int ms);
     // Presents what changed on the canvas since it was last presented, if anything did.
     void presentIfDirty();
-    // What the window shows: the overlay's picture while one is open, else the canvas.
-    const Canvas& shown() const { return overlayView_ ? *overlayView_ : canvas; }
+    // What the window shows: the overlay's picture while one is open, else the canvas
+    // (with the focus frame over it while that shows).
+    const Canvas& shown() const { return overlayView_ ? *overlayView_ : frameShown_ ? *focusView_ : canvas; }
+
+    // The keyboard's focus. A wait for a click names what its clicks mean for as long as
+    // it waits (WaitTargets); the navigation keys then move a frame among the targets that
+    // this finds, and Enter or space presses the one framed, as a click at its point.
+    // While the keyboard is in use each wait frames at once the target nearest to where
+    // the last frame was; the mouse moving (or clicking) ends that.
+    const std::vector<FocusTarget>& focusTargets();  // the wait's, found when first asked for
+    // The framed target (an index into focusTargets()), or -1 while no frame shows.
+    int focusedTarget() const { return focus_.index; }
+    const FocusPlace& focusPlace() const { return focus_; }
+    // What a click at p means to the wait in progress (its Classifier), -1 for nothing;
+    // and the target it would press, -1 for none.
+    int answerAt(Point p) const { return wait_ ? (*wait_)(p) : -1; }
+    const Classifier* waitClassifier() const { return wait_; }
+    int targetAt(Point p);
+    bool keyboardInUse() const { return keyboard_; }
+    // For WaitTargets: the classifier of the wait beginning (its previous one returned),
+    // and the one to go back to when it ends.
+    const Classifier* beginWait(const Classifier* classify);
+    void endWait(const Classifier* previous);
 
 private:
     void handle(const Event& ev, bool handlersMayRun);
-    void runPendingF10();
+    // A press at (x, y): what a click there does, and what Enter does at a focus point.
+    void press(int x, int y, bool handlersMayRun);
+    void navigate(const Event& ev);
+    void mouseUsed(int x, int y);
+    // Shows what the window should: the canvas, with the frame over it where one is due.
+    void presentShown(Damage damage);
+    const FocusShape* frameDue() const;
+    // Moves the focus (nowhere: -1), and its frame with it.
+    void setFocus(FocusPlace place);
+    // Runs the F10 handler if F10 was pressed for it; true when it ran.
+    bool runPendingF10();
     // Shows the overlay until it closes; the game's canvas and state stay as they are.
     void showOverlay(Overlay& overlay);
     bool f10Pending_ = false;
@@ -91,6 +127,31 @@ private:
     // Keys queued before the pending F10 was pressed: its screen does not take them.
     std::size_t keysBeforeF10_ = 0;
     const Canvas* overlayView_ = nullptr;
+
+    const Classifier* wait_ = nullptr;  // what the clicks of the wait in progress mean
+    std::vector<FocusTarget> targets_;
+    std::vector<std::optional<FocusShape>> shapes_;  // each target's, once it was framed
+    bool targetsFound_ = false;
+    FocusPlace focus_;
+    bool keyboard_ = false;         // the keyboard is in use: each wait frames its focus
+    Point lastFocus_{};             // where the last frame was
+    std::optional<Point> pointer_;  // where the mouse was last seen
+    std::unique_ptr<Canvas> focusView_;  // the canvas with the frame over it
+    std::optional<FocusShape> frame_;       // the focused target's, while there is one
+    std::optional<FocusShape> frameShown_;  // the frame as last presented
+};
+
+// Names what the clicks of a wait mean, for the keyboard's focus, while it lives.
+class WaitTargets {
+public:
+    explicit WaitTargets(Classifier classify);
+    ~WaitTargets();
+    WaitTargets(const WaitTargets&) = delete;
+    WaitTargets& operator=(const WaitTargets&) = delete;
+
+private:
+    Classifier classify_;
+    const Classifier* previous_;
 };
 
 // Installs the screen the free functions below work on (nullptr uninstalls).

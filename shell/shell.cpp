@@ -22,6 +22,10 @@ Click waitForClick() {
     return {s.clickX, s.clickY};
 }
 
+void waitForAnyClick() {
+    waitForHit([](Click) { return true; });
+}
+
 void drawClickBox(int x1, int y1, int x2, int y2) {
     drawBox(x1, y1, x2, y2, kWhite);
     fillBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kGrey);
@@ -155,7 +159,7 @@ std::optional<bool> yesNoHit(const Rect& yes, const Rect& no, int x, int y) {
 bool askYesNo(const LabelledBox& yes, const LabelledBox& no) {
     drawLabelledBox(yes);
     drawLabelledBox(no);
-    return *waitForHit([&](int x, int y) { return yesNoHit(yes.box, no.box, x, y); });
+    return *waitForHit([&](Click c) { return yesNoHit(yes.box, no.box, c.x, c.y); });
 }
 
 bool askYesNoQuestion(int x, std::string_view question) {
@@ -177,7 +181,7 @@ Replay askReplay(const ReplayQuestion& q) {
     drawText(q.question.x, q.question.y, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
     drawLabelledBox(q.yes);
     drawLabelledBox(q.no);
-    return *waitForHit([&](int x, int y) { return replayHit(q, x, y); });
+    return *waitForHit([&](Click c) { return replayHit(q, c.x, c.y); });
 }
 
 Replay askReplay() {
@@ -219,7 +223,7 @@ int whoPlaysFirstHit(int x, int y) { return optionHit(kSelectorBoxes, x, y); }
 
 PlayerSetup chooseWhoPlaysFirst() {
     whoPlaysFirst();
-    return static_cast<PlayerSetup>(waitForHit(whoPlaysFirstHit));
+    return static_cast<PlayerSetup>(waitForHit([](Click c) { return whoPlaysFirstHit(c.x, c.y); }));
 }
 
 }  // namespace tessaro

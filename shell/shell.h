@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "screen/language.h"
@@ -105,15 +106,48 @@ int whoPlaysFirstHit(int x, int y);
 // Draws the selector and waits until a click selects a setup.
 PlayerSetup chooseWhoPlaysFirst();
 
+// The answers a hit test has given, numbered as they come: what tells the keyboard's
+// targets apart (one number for equal answers, -1 for none).
+template <typename Answer>
+class AnswerNumbers {
+public:
+    int number(const Answer& answer) {
+        if (!answer) return -1;
+        // The canvas is asked along its rows: the answer is mostly the last, or the one before.
+        for (std::size_t i : recent_)
+            if (i < answers_.size() && answers_[i] == answer) return remember(i);
+        for (std::size_t i = 0; i < answers_.size(); ++i)
+            if (answers_[i] == answer) return remember(i);
+        answers_.push_back(answer);
+        return remember(answers_.size() - 1);
+    }
+
+private:
+    int remember(std::size_t i) {
+        if (recent_[0] != i) recent_ = {i, recent_[0]};
+        return static_cast<int>(i);
+    }
+    std::vector<Answer> answers_;
+    std::array<std::size_t, 2> recent_{~std::size_t{0}, ~std::size_t{0}};
+};
+
 // Waits for clicks until `hit` maps one to an answer (anything that tests true), and
-// returns it: the loop of every screen that ignores clicks outside its targets.
+// returns it: the loop of every screen that ignores clicks outside its targets. The hit
+// test, a pure function of the click, is also what the keyboard's focus finds the targets
+// by, so a key reaches exactly what a click can.
 template <typename Hit>
 auto waitForHit(Hit&& hit) {
+    using Answer = std::remove_cvref_t<std::invoke_result_t<Hit&, Click>>;
+    AnswerNumbers<Answer> numbers;
+    const WaitTargets targets([&](Point p) { return numbers.number(hit(Click{p.x, p.y})); });
     for (;;) {
         const Click c = waitForClick();
-        if (auto answer = hit(c.x, c.y)) return answer;
+        if (auto answer = hit(c)) return answer;
     }
 }
+
+// Waits for a click anywhere: the whole canvas is one target.
+void waitForAnyClick();
 
 // Moves the cursor, sets the text colour and prints.
 void printAt(int col, int row, int colour, std::string_view text);

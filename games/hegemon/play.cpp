@@ -198,7 +198,7 @@ void drawOptionBoxes(std::string_view a, std::string_view b, std::string_view c,
 }
 
 int waitForOption() {
-    return *waitForHit([](int x, int y) { return optionChosenAt({x, y}); });
+    return *waitForHit(optionChosenAt);
 }
 
 int chooseGameType() {
@@ -231,7 +231,7 @@ int askStrength(int k, StrengthRange range) {
     printAt(kStrengthPromptAt.x, kStrengthPromptAt.y, kTextWhite, std::string(kStrengthPromptBlanks, ' '));
     moveCursor(kStrengthPromptAt.x, kStrengthPromptAt.y);
     printText({message(tr("第{1}軍団の戦力はいくつにしますか ?"), {k})});
-    return *waitForHit([range](int x, int y) { return strengthChosenAt(range, {x, y}); });
+    return *waitForHit([range](Click c) { return strengthChosenAt(range, c); });
 }
 
 void chooseStrengths(HegemonGame& g) {
@@ -358,7 +358,7 @@ int askArmy(const HegemonGame& g) {
         printArmy(g, k, kTextYellow);
     }
     printAt(kArmyPromptAt.x, kArmyPromptAt.y, kTextWhite, tr("秦は、どの軍団を派遣しますか ?"));
-    const int chosen = *waitForHit([&g](int x, int y) { return armyChosenAt(g, {x, y}); });
+    const int chosen = *waitForHit([&g](Click c) { return armyChosenAt(g, c); });
     for (int k = 1; k <= kArmies; ++k) {
         if (!offered(g, k)) continue;
         fillBox(armyBox(k), kBlack);
@@ -437,7 +437,7 @@ Replay endScreen(const HegemonGame& g) {
         fillBox(replayInterior(answer.box), kGrey);
         drawBoxLabel(answer);
     }
-    return *waitForHit([](int x, int y) { return replayAt({x, y}); });
+    return *waitForHit(replayAt);
 }
 
 Replay playOneGame(const Observer& observer) {

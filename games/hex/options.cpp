@@ -89,7 +89,7 @@ int choosePlayers() {
     }
     drawHeading(180, 136, N_("（コンピュータープレイヤーも含めて）"), kYellow);
     drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
-    const int players = waitForHit(playersHit);
+    const int players = waitForHit([](Click c) { return playersHit(c.x, c.y); });
     for (int i = 2; i <= 6; ++i)
         if (i != players) fillBox(playersBox(i), kBlack);
     fillBox(kPlayersHint, kBlack);
@@ -107,7 +107,7 @@ Change chooseChange(int victory, const EventFrequencies& f) {
     printValue(14, eventValueText(f.rebellion));
     printValue(16, eventValueText(f.tax));
     printValue(18, eventValueText(f.earthquake));
-    const Change c = static_cast<Change>(waitForHit([](int x, int y) { return optionHit(kChangeBoxes, x, y); }));
+    const Change c = static_cast<Change>(waitForHit([](Click c) { return optionHit(kChangeBoxes, c.x, c.y); }));
     // The values are text, above every graphic: they would show through the next screen.
     eraseValues();
     return c;
@@ -122,7 +122,7 @@ int chooseVictory() {
         drawText(box.x1 - 10 + (value < 10 ? 9 : 0), box.y1 + 10, numberText(value), 2, 1, kYellow);
     }
     drawText(240, 162, tr("勝利条件は何領域にしますか ?"), 1, 1, kWhite);
-    return waitForHit(victoryHit);
+    return waitForHit([](Click c) { return victoryHit(c.x, c.y); });
 }
 
 // The Japanese asks the same for the three events and leaves the event to the box just
@@ -148,7 +148,7 @@ int chooseFrequency(Change event) {
         drawText(box.x1 + shift, box.y1 + 3, numberText(i), 1, 1, kYellow);
     }
     drawText(220, 162, frequencyQuestion(event), 1, 1, kWhite);
-    return *waitForHit(frequencyHit);
+    return *waitForHit([](Click c) { return frequencyHit(c.x, c.y); });
 }
 
 void changeOptions(int& victory, EventFrequencies& f) {

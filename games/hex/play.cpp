@@ -108,7 +108,7 @@ private:
 
     int askBase(int p) {
         drawBasePrompt(p);
-        return *waitForHit([this](int x, int y) { return view::baseAt(g_, {x, y}); });
+        return *waitForHit([this](Click c) { return view::baseAt(g_, c); });
     }
 
     void chooseBases() {
@@ -239,7 +239,7 @@ private:
     // The land a person buys, or nothing for "購入しない".
     std::optional<LandRef> askPurchase(int p) {
         drawPurchasePrompt(p);
-        const view::PurchaseChoice choice = *waitForHit([&](int x, int y) { return view::purchaseAt(g_, p, {x, y}); });
+        const view::PurchaseChoice choice = *waitForHit([&](Click c) { return view::purchaseAt(g_, p, c); });
         view::erasePurchasableMarks(g_.board);
         return choice.land;
     }

@@ -150,7 +150,7 @@ std::optional<Action> actionAt(const NoAngleGame& game, Click click) {
     for (int i = 0; i < 4; ++i)
         if (kRotateBoxes[i].box.strictlyContains(x, y)) return Action{Step::Rotate, {}, kRotateDirections[i]};
     if (canTakeBack(board) && kTakeBackBand.contains(x, y)) return Action{Step::TakeBack};
-    if (!hasMove(board, board.side) && kPassBand.contains(x, y)) return Action{Step::Pass};
+    if (kPassBand.contains(x, y) && !hasMove(board, board.side)) return Action{Step::Pass};
     return std::nullopt;
 }
 
@@ -223,7 +223,7 @@ void clearTurnPanel(const Board& board) {
 
 Action personTurn(const NoAngleGame& game) {
     drawTurnPanel(game);
-    const Action action = *waitForHit([&game](int x, int y) { return actionAt(game, {x, y}); });
+    const Action action = *waitForHit([&game](Click c) { return actionAt(game, c); });
     if (action.kind == Step::Move) clearTurnPanel(game.board);
     return action;
 }
@@ -290,7 +290,7 @@ EndChoice endScreen(Counts n) {
                 w == Winner::Draw ? Result::Draw : w == Winner::Red ? Result::RedWins : Result::BlueWins);
     drawText(460, 180, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
     drawLabelledBoxes(kEndBoxes);
-    const EndChoice choice = *waitForHit([](int x, int y) { return endChoiceAt({x, y}); });
+    const EndChoice choice = *waitForHit(endChoiceAt);
     if (choice == EndChoice::TakeBack) {
         // Only the result texts go; the turn text above them stays.
         printAt(kGameOverAt.x, kGameOverAt.y, kTextWhite, std::string(kEndTextBlanks, ' '));

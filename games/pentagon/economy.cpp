@@ -54,7 +54,7 @@ struct Economy {
         // TRANSLATORS: this and "何人の兵を雇いますか ?" print over each other: the same width.
         printPrompt(kTextWhite, tr("どの領域に雇いますか ?"));
         printTotalMoney(me().money);
-        const HireAction a = waitForAction([this](Click c) { return hireAt(g(), p, c); });
+        const HireAction a = *waitForHit([this](Click c) { return hireAt(g(), p, c); });
         if (a.kind == HireAction::EndHiring) return HireStep::End;
         const int n = a.region;
         fillBox(kHireEndBox.box, kBlack);
@@ -63,20 +63,17 @@ struct Economy {
         // hired with this turn's wages still paid.
         printAt(44, 22, kTextYellow, tr("(給料を含むと"));
         printFormattedAt(44, 23, kTextYellow, "###@", {allowance, tr(" 人までです)")});
-        for (;;) {
-            printPrompt(kTextWhite, tr("何人の兵を雇いますか ?"));
-            printBlanks(60, 7, 19);
-            printBlanks(60, 9, 19);
-            printBlanks(60, 11, 19);
-            const CountAction d = countAt(showKeypad(), limit);
-            if (d.kind == CountAction::Cancel) {
-                clearHirePanel();
-                return HireStep::Cancelled;
-            }
-            if (d.kind != CountAction::Count) continue;
-            hired(n, d.count);
-            return HireStep::Hired;
+        printPrompt(kTextWhite, tr("何人の兵を雇いますか ?"));
+        printBlanks(60, 7, 19);
+        printBlanks(60, 9, 19);
+        printBlanks(60, 11, 19);
+        const CountAction d = askKeypad(limit);
+        if (d.kind == CountAction::Cancel) {
+            clearHirePanel();
+            return HireStep::Cancelled;
         }
+        hired(n, d.count);
+        return HireStep::Hired;
     }
 
     void hiring() {
@@ -107,7 +104,7 @@ struct Economy {
     void humanDismiss() {
         printPrompt(kTextWhite, tr("どの領域から解雇しますか ?"));
         for (;;) {
-            const int n = waitForAction([this](Click c) { return dismissAt(g(), p, c); });
+            const int n = *waitForHit([this](Click c) { return dismissAt(g(), p, c); });
             if (askDismissCount(n)) return;
         }
     }
@@ -116,19 +113,15 @@ struct Economy {
     bool askDismissCount(int n) {
         clearPrompt();  // the longer region question would leave its last "?"
         printPrompt(kTextWhite, tr("何人の兵を解雇しますか ?"));
-        for (;;) {
-            const CountAction d = countAt(showKeypad(), g().region(n).soldiers);
-            if (d.kind == CountAction::OffKeypad) return false;  // the region question, as it is
-            if (d.kind == CountAction::NoDigit) continue;
-            fillBox(kKeypadClear, kBlack);
-            if (d.kind == CountAction::Cancel) {
-                printPrompt(kTextWhite, tr("どの領域から解雇しますか ?"));
-                return false;
-            }
-            if (d.kind == CountAction::TooMany) continue;
-            dismissed(n, d.count);
-            return true;
+        const CountAction d = askKeypad(g().region(n).soldiers, true);
+        if (d.kind == CountAction::OffKeypad) return false;  // the region question, as it is
+        fillBox(kKeypadClear, kBlack);
+        if (d.kind == CountAction::Cancel) {
+            printPrompt(kTextWhite, tr("どの領域から解雇しますか ?"));
+            return false;
         }
+        dismissed(n, d.count);
+        return true;
     }
 
     void dismissed(int n, int d) {

@@ -26,6 +26,7 @@ std::optional<int> baseAt(const PentagonGame& g, Click c);
 struct SourceAction {
     enum Kind { EndMoves, Undo, Source } kind;
     int region = 0;  // Source: one of p's regions, with soldiers
+    bool operator==(const SourceAction&) const = default;
 };
 std::optional<SourceAction> sourceAt(const PentagonGame& g, int p, Click c);
 
@@ -33,6 +34,7 @@ std::optional<SourceAction> sourceAt(const PentagonGame& g, int p, Click c);
 struct TargetAction {
     enum Kind { Back, Target } kind;
     int region = 0;  // Target: own, neutral or an enemy's
+    bool operator==(const TargetAction&) const = default;
 };
 std::optional<TargetAction> targetAt(int source, Click c);
 
@@ -40,6 +42,7 @@ std::optional<TargetAction> targetAt(int source, Click c);
 struct HireAction {
     enum Kind { EndHiring, Region } kind;
     int region = 0;
+    bool operator==(const HireAction&) const = default;
 };
 std::optional<HireAction> hireAt(const PentagonGame& g, int p, Click c);
 
@@ -51,6 +54,7 @@ std::optional<int> dismissAt(const PentagonGame& g, int p, Click c);
 struct CountAction {
     enum Kind { OffKeypad, NoDigit, Cancel, TooMany, Count } kind;
     int count = 0;  // Count: 1 to most
+    bool operator==(const CountAction&) const = default;
 };
 CountAction countAt(Click c, int most);
 

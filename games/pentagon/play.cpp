@@ -22,7 +22,7 @@ MessageTime chooseMessageTime() {
     for (int i = 0; i <= 9; ++i) drawText(46 * i + 91, 100, numberText(i), 2, 1, kYellow);
     drawText(170, 136, tr("（ ９では Click するまで継続表示 ）"), 1, 1, kYellow);
     drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
-    return MessageTime::fromChoice(waitForAction(messageTimeChoiceAt));
+    return MessageTime::fromChoice(*waitForHit(messageTimeChoiceAt));
 }
 
 int choosePlayerCount() {
@@ -32,7 +32,7 @@ int choosePlayerCount() {
     for (int n = 2; n <= kMaxPlayers; ++n) drawText(64 * n + 74, 100, numberText(n), 2, 1, kYellow);
     drawHeading(180, 136, N_("（コンピュータープレイヤーも含めて）"), kYellow);
     drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
-    const int count = waitForAction(playerCountAt);
+    const int count = *waitForHit(playerCountAt);
     for (int n = 2; n <= kMaxPlayers; ++n)
         if (n != count) fillBox(playerCountRect(n), kBlack);
     fillBox(180, 135, 600, 200, kBlack);
@@ -47,7 +47,7 @@ bool askHuman(int i) {
     };
     drawLabelledBoxes(boxes);
     drawText(260, 220 + 36 * i, tr("Click Left Button"), 1, 1, kYellow);
-    const bool person = waitForAction([i](Click c) { return personAt(i, c); });
+    const bool person = *waitForHit([i](Click c) { return personAt(i, c); });
     fillBox(230, 174 + 36 * i, 600, 240 + 36 * i, kBlack);
     return person;
 }
@@ -85,7 +85,7 @@ int humanBase(const PentagonGame& g) {
     // TRANSLATORS: the second line of the base prompt: the click chooses the base region, so
     // it says more than the option screens' "Click Left Button".
     drawText(kBasePanel.x1, 120, trc("base", "Click Left Button"), 1, 1, kYellow);
-    return waitForAction([&g](Click c) { return baseAt(g, c); });
+    return *waitForHit([&g](Click c) { return baseAt(g, c); });
 }
 
 void chooseBases(Visit& v) {
@@ -132,7 +132,7 @@ SourceAction askSource(const PentagonGame& g, int p) {
     drawLabelledBox(kUndoBox);
     clearPrompt();
     printPrompt(kTextWhite, tr("どこから移動しますか ?"));
-    return waitForAction([&g, p](Click c) { return sourceAt(g, p, c); });
+    return *waitForHit([&g, p](Click c) { return sourceAt(g, p, c); });
 }
 
 // The target of a move from `source`, or 0 for back to the source question.
@@ -141,7 +141,7 @@ int askTarget(int source) {
     drawLabelledBox(kBackBox);
     clearPrompt();  // the longer source question would leave its last "?"
     printPrompt(kTextWhite, tr("どこへ移動しますか ?"));
-    const TargetAction a = waitForAction([source](Click c) { return targetAt(source, c); });
+    const TargetAction a = *waitForHit([source](Click c) { return targetAt(source, c); });
     if (a.kind == TargetAction::Back) fillBox(kBackBox.box, kBlack);
     return a.kind == TargetAction::Target ? a.region : 0;
 }
@@ -153,15 +153,12 @@ bool askMoveCount(Visit& v, int source, int target) {
     clearRightPanel();
     printAt(61, 4, kTextYellow, message(tr("{1}人までです"), {maxMove(g, source, target)}));
     printPrompt(kTextWhite, tr("何人移動しますか ?  "));
-    for (;;) {
-        const CountAction a = countAt(showKeypad(), maxMove(g, source, target));
-        if (a.kind == CountAction::Cancel) return false;
-        if (a.kind != CountAction::Count) continue;
-        sendSoldiers(g, source, target, a.count);
-        showIncoming(target, g.region(target).incoming);
-        redrawRegion(g, source);
-        return true;
-    }
+    const CountAction a = askKeypad(maxMove(g, source, target));
+    if (a.kind == CountAction::Cancel) return false;
+    sendSoldiers(g, source, target, a.count);
+    showIncoming(target, g.region(target).incoming);
+    redrawRegion(g, source);
+    return true;
 }
 
 // How one of a person's moves ended: the phase over, the moves undone, or one move made.
@@ -235,7 +232,7 @@ bool replayQuestion() {
         fillBox(b.box.x1 + 1, b.box.y1 + 3, b.box.x2 - 1, b.box.y2 - 1, kGrey);
     }
     for (const LabelledBox& b : kBoxes) drawBoxLabel(b);
-    return waitForAction(replayAt);
+    return *waitForHit(replayAt);
 }
 
 // One game from the player count screen to the end; returns the winner (0 for none).

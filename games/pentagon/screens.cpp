@@ -97,10 +97,15 @@ void printTotalMoney(long long money) {
     printFormattedAt(63, 11, kTextYellow, "@#####", {tr("総資産  "), money});
 }
 
-Click showKeypad() {
+CountAction askKeypad(int most, bool offKeypadCounts) {
     for (int i = 0; i <= 9; ++i) drawClickBox(keypadRect(i));
     for (int i = 0; i <= 9; ++i) drawText(keypadLabel(i).x, keypadLabel(i).y, numberText(i), 2, 1, kYellow);
-    return waitForClick();
+    return *waitForHit([most, offKeypadCounts](Click c) -> std::optional<CountAction> {
+        const CountAction a = countAt(c, most);
+        const bool ends = a.kind == CountAction::Count || a.kind == CountAction::Cancel ||
+                          (offKeypadCounts && a.kind == CountAction::OffKeypad);
+        return ends ? std::optional(a) : std::nullopt;
+    });
 }
 
 namespace {
@@ -116,7 +121,7 @@ void messagePause(const MessageTime& t) {
         return;
     case MessageTime::UntilClick:
         drawLabelledBox(kPauseBox);
-        waitForClick();
+        waitForAnyClick();
         fillBox(kPauseBox.box, kBlack);
         return;
     }

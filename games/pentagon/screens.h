@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "games/pentagon/geometry.h"
+#include "games/pentagon/hits.h"
 #include "games/pentagon/play.h"
 #include "games/pentagon/rules.h"
 #include "screen/random.h"
@@ -64,14 +65,10 @@ void printPlayerTableLine(const PentagonGame& g, int p);
 void updatePlayerTableLine(const PentagonGame& g, int p);
 void printTotalMoney(long long money);
 
-// Draws the keypad and waits for one click.
-Click showKeypad();
-
-// Waits for clicks until `meaning` (one of hits.h) gives one a meaning, and returns it.
-template <typename Meaning>
-auto waitForAction(Meaning&& meaning) {
-    return *waitForHit([&meaning](int x, int y) { return meaning(Click{x, y}); });
-}
+// Draws the keypad and waits for a number from 1 to `most` or 0 (Cancel); a click off the
+// keypad (OffKeypad) ends the wait too where `offKeypadCounts`. Every other click on it
+// (no digit, or too many) is asked again.
+CountAction askKeypad(int most, bool offKeypadCounts = false);
 
 void messagePause(const MessageTime& t);
 

@@ -154,12 +154,6 @@ std::optional<Replay> replayHit(Click c) {
 
 namespace {
 
-// Waits until a click means something to `hit`, and returns what it means.
-template <class T>
-T waitFor(std::optional<T> (*hit)(Click)) {
-    return *waitForHit([hit](int x, int y) { return hit({x, y}); });
-}
-
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 void printNumberAt(int col, int row, int colour, int n) {
@@ -291,7 +285,7 @@ bool titleScreen() {
     drawLabelledBox(kStartBox);
     drawLabelledBox(kRulesBox);
     drawText(250, 360, tr("Click Left Button"), 1, 1, kYellow);
-    return waitFor(titleHit) == TitleChoice::Start;
+    return *waitForHit(titleHit) == TitleChoice::Start;
 }
 
 void rulesScreen() {
@@ -304,7 +298,7 @@ void rulesScreen() {
     fillBox(210, 318, 250, 358, kCyan);
     fillBox(350, 308, 410, 368, kCyan);
     drawCircle(520, 338, 7, kCyan);
-    waitForClick();
+    waitForAnyClick();
     clearScreen();
 }
 
@@ -316,7 +310,7 @@ PlayerSetup chooseSetup(SalesGame& g) {
     drawHeading(156, 90, N_("どれにしますか ?"), kWhite);
     drawLabelledBoxes(kSetupBoxes);
     drawText(156, 364, tr("Click Left Button"), 1, 1, kYellow);
-    const PlayerSetup setup = waitFor(setupHit);
+    const PlayerSetup setup = *waitForHit(setupHit);
     g.typeB[kBluePlayer] = drawStyle();
     g.typeB[kRedPlayer] = drawStyle();
     g.handicap = {};
@@ -333,7 +327,7 @@ void chooseStrength(SalesGame& g, int p) {
         drawClickBox(strengthBox(i));
         printNumberAt(61, 3 + 2 * i, kTextYellow, 10 - i);
     }
-    g.handicap[p] = waitFor(strengthHit);
+    g.handicap[p] = *waitForHit(strengthHit);
 }
 
 void chooseRounds(SalesGame& g) {
@@ -345,14 +339,14 @@ void chooseRounds(SalesGame& g) {
         setTextColour(kTextYellow);
         printFormatted("##", {4 * i + 1});
     }
-    g.lastRound = waitFor(roundsHit);
+    g.lastRound = *waitForHit(roundsHit);
 }
 
 void choosePowerShown(SalesGame& g) {
     printAt(42, 5, kTextWhite, tr("販売力を画面に表示しますか ?"));
     drawLabelledBox(kPowerYes);
     drawLabelledBox(kPowerNo);
-    const bool shown = waitFor(powerHit);
+    const bool shown = *waitForHit(powerHit);
     clearScreen();
     g.showPower = shown ? 1 : 0;
 }
@@ -404,7 +398,7 @@ void drawClickPrompt() {
 Position personTurn(const SalesGame& g, int p) {
     drawClickPrompt();
     for (;;) {
-        const MapClick hit = *waitForHit([&g, p](int x, int y) { return mapHit(g, p, {x, y}); });
+        const MapClick hit = *waitForHit([&g, p](Click c) { return mapHit(g, p, c); });
         clearTurnLines();
         if (hit.legal) return hit.state;
         // A closed state: the panel asks again.
@@ -456,7 +450,7 @@ Replay endScreen(const SalesGame& g) {
     drawLabelledBox(kReplayYes);
     drawLabelledBox(kReplayNo);
     drawText(460, 400, tr("Click Left Button"), 1, 1, kYellow);
-    return waitFor(replayHit);
+    return *waitForHit(replayHit);
 }
 
 Replay playOneGame(SalesGame& g, const Observer& observer) {

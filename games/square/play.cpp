@@ -36,7 +36,7 @@ int chooseRedPoints() {
             drawText(at.x, at.y, numberText(lower ? 101 + i : 90 + i), 2, 1, kYellow);
         }
     }
-    return *waitForHit([](int x, int y) { return handicapValueAt({x, y}); });
+    return *waitForHit(handicapValueAt);
 }
 
 // ---- The game screen ------------------------------------------------------------------
@@ -155,9 +155,8 @@ PersonTurn enterPoints(const SquareGame& g, int row, int col) {
     int total = 0;
     for (;;) {
         printTotal(total);
-        const std::optional<EntryAction> action = entryActionAt(waitForClick());
-        if (!action) continue;
-        switch (action->kind) {
+        const EntryAction action = *waitForHit(entryActionAt);
+        switch (action.kind) {
         case EntryAction::Kind::Back:
             fillBox(kEntryBackClear, kBlack);
             return {PersonTurn::Kind::Back};
@@ -165,7 +164,7 @@ PersonTurn enterPoints(const SquareGame& g, int row, int col) {
             total += 10;  // not checked until the next digit
             break;
         case EntryAction::Kind::Digit:
-            total += action->digit;
+            total += action.digit;
             if (total >= minimum && total <= g.pointsLeft[g.currentPlayer])
                 return {PersonTurn::Kind::Move, {row, col, total}};
             total = 0;
@@ -176,7 +175,7 @@ PersonTurn enterPoints(const SquareGame& g, int row, int col) {
 
 PersonTurn personTurn(const SquareGame& g) {
     drawSquarePrompt(g);
-    const BoardAction action = *waitForHit([&g](int x, int y) { return boardActionAt(g, {x, y}); });
+    const BoardAction action = *waitForHit([&g](Click c) { return boardActionAt(g, c); });
     if (action.kind == BoardAction::Kind::TakeBack) return {PersonTurn::Kind::TakeBack};
     return enterPoints(g, action.row, action.col);
 }

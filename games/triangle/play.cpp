@@ -14,14 +14,14 @@ int chooseSize() {
     drawHeading(208, 90, N_("盤面サイズはどれにしますか ?"), kYellow);
     drawLabelledBoxes(kSizeBoxes);
     drawText(256, 410, tr("Click Left Button"), 1, 1, kYellow);
-    return *waitForHit([](int x, int y) { return sizeChoiceAt({x, y}); });
+    return *waitForHit(sizeChoiceAt);
 }
 
 Handicap chooseHandicap() {
     fillBox(kHandicapScreen, kBlack);
     drawText(224, 90, tr("ハンデはつけますか ?"), 1, 1, kYellow);
     drawLabelledBoxes(kHandicapBoxes);
-    return *waitForHit([](int x, int y) { return handicapAt({x, y}); });
+    return *waitForHit(handicapAt);
 }
 
 int stateColour(int value) {
@@ -52,7 +52,7 @@ public:
                 continue;
             }
             drawPersonPanel();
-            const Action action = *waitForHit([this](int x, int y) { return actionAt(game_, {x, y}); });
+            const Action action = *waitForHit([this](Click c) { return actionAt(game_, c); });
             if (action.kind == Action::Kind::End) break;
             if (action.kind == Action::Kind::Pass) {
                 pass(game_);

@@ -1,14 +1,15 @@
-// Random clicks, keys and F10 presses into every registered game, and into the title screen
-// and its menu, in every language the build has, under AddressSanitizer and
-// UndefinedBehaviorSanitizer; F1 shows each screen's own rules. Fails on a crash, a broken
-// invariant, or a hang: a game that stops asking for input for too long. With --frames,
-// every frame is also painted by what changed into windows at 1x and 2x, and must show
-// what a whole recompose shows.
+// Random clicks, keys (the keyboard's focus too) and F10 presses into every registered
+// game, and into the title screen and its menu, in every language the build has, under
+// AddressSanitizer and UndefinedBehaviorSanitizer; F1 shows each screen's own rules. Fails
+// on a crash, a broken invariant, or a hang: a game that stops asking for input for too
+// long. With --frames, every frame is also painted by what changed into windows at 1x and
+// 2x, and must show what a whole recompose shows.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -67,7 +68,7 @@ bool inputEnded = false;
 // A game on the title's menu that waits for one click and returns: the title screen
 // and its menu are fuzzed here, with each game's rules on F1 while it is "played", and
 // the games themselves under their own targets.
-void oneClickGame() { waitForClick(); }
+void oneClickGame() { waitForAnyClick(); }
 
 // The title screen as the program shows it, its menu and their rules; the exit box
 // starts it again.
@@ -83,8 +84,22 @@ void playTitle(fuzz::Context&) {
     }
 }
 
+// The keyboard's focus: the arrows, Tab either way, Home, Enter or space (now and then
+// held down), and the mouse moving, which takes the frame away.
+Event navigationEvent(Random& rng) {
+    using Nav = Event::Nav;
+    static constexpr Nav kMoves[] = {Nav::Left, Nav::Right, Nav::Up, Nav::Down, Nav::Next, Nav::Previous, Nav::First};
+    const double k = rng.fraction();
+    const bool held = rng.fraction() < 0.2;
+    if (k < 0.1)
+        return Event::motion(static_cast<int>(rng.fraction() * kCanvasWidth), static_cast<int>(rng.fraction() * kCanvasHeight));
+    if (k < 0.4) return Event::activate(rng.fraction() < 0.5 ? '\r' : ' ', held);
+    return Event::navigate(kMoves[static_cast<int>(rng.fraction() * std::size(kMoves))], held);
+}
+
 // Mostly clicks anywhere on the canvas, some on the right-hand panels where the games keep
-// their boxes, a few keys, F10 presses, and F1 with the keys that turn the rules' pages.
+// their boxes, a few keys, F10 presses, F1 with the keys that turn the rules' pages, and
+// the keyboard's focus.
 Event randomEvent(Random& rng) {
     static constexpr char kRulesKeys[] = {'\x1b', '\x1c', '\x1d', ' '};
     const double kind = rng.fraction();
@@ -94,6 +109,7 @@ Event randomEvent(Random& rng) {
     if (kind < 0.065) return Event::help();
     if (kind < 0.07) return rng.fraction() < 0.5 ? Event::pageDown() : Event::pageUp();
     if (kind < 0.075) return Event::keyPress(kRulesKeys[static_cast<int>(rng.fraction() * 4)]);
+    if (kind < 0.16) return navigationEvent(rng);
     if (kind < 0.40) {
         return Event::press(400 + static_cast<int>(rng.fraction() * 240),
                             40 + static_cast<int>(rng.fraction() * 320));

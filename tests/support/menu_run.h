@@ -2,18 +2,19 @@
 // Runs the title screen headless with a menu, scripted clicks and a seed, and returns the
 // screen as it stood at the first wait after the clicks ran out.
 #include <memory>
+#include <span>
 
 #include "app/title.h"
 #include "screen/headless.h"
 #include "shell/shell.h"
+#include "tests/support/golden_scenarios.h"
 
 namespace tessaro::testing {
 
-inline std::unique_ptr<Canvas> screenAfterClicks(const Menu& menu, std::initializer_list<Event> clicks,
-                                                 std::uint64_t seed) {
+inline std::unique_ptr<Canvas> screenAfterClicks(const Menu& menu, std::span<const Event> clicks, std::uint64_t seed) {
     HeadlessScreen hs;
     hs.screen().random.seed(seed);
-    hs.backend.script(clicks);
+    for (const Event& ev : clicks) hs.backend.push(ev);
     auto seen = std::make_unique<Canvas>();
     hs.backend.setDriver([&](const Screen& s) -> std::optional<Event> {
         *seen = s.canvas;
@@ -21,6 +22,14 @@ inline std::unique_ptr<Canvas> screenAfterClicks(const Menu& menu, std::initiali
     });
     hs.run([&] { showTitleScreen(menu); });
     return seen;
+}
+inline std::unique_ptr<Canvas> screenAfterClicks(const Menu& menu, std::initializer_list<Event> clicks,
+                                                 std::uint64_t seed) {
+    return screenAfterClicks(menu, std::span(clicks.begin(), clicks.size()), seed);
+}
+// The screen a golden dump's scenario (tests/support/golden_scenarios.h) ends on.
+inline std::unique_ptr<Canvas> screenOf(const Menu& menu, const GoldenScenario& scenario) {
+    return screenAfterClicks(menu, scenario.clicks, scenario.seed);
 }
 
 }  // namespace tessaro::testing

@@ -12,19 +12,23 @@
 //   s.click(kMenuHexWar).click(...).expect([](const Canvas& cv) { ... });
 //   s.run();
 // A game with an F10 handler (Pentagon War) gets it bound as the menu binds it; keys and
-// F10 take their place among the clicks with `key` and `event`.
+// F10 take their place among the clicks with `key` and `event`. While a ClicksByKeys
+// lives, the same session is played by the keyboard alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/title.h"
 #include "screen/headless.h"
 #include "shell/shell.h"
 #include "tests/support/click_script.h"
+#include "tests/support/keys.h"
 #include "tests/support/snapshot.h"
 
 namespace tessaro::testing {
@@ -41,6 +45,26 @@ public:
 
 private:
     const Screen* screen_ = nullptr;
+};
+
+// While it lives, every session makes its clicks, scripted or chosen by its strategy, by
+// keys: the fewest navigation keys that take the focus to the target the click would
+// press, then Enter. A click on nothing is left out, as the game would ignore it.
+class ClicksByKeys {
+public:
+    ClicksByKeys() { on() = true, presses() = 0; }
+    ~ClicksByKeys() { on() = false; }
+    ClicksByKeys(const ClicksByKeys&) = delete;
+    ClicksByKeys& operator=(const ClicksByKeys&) = delete;
+    static bool& on() {
+        static bool value = false;
+        return value;
+    }
+    // How many clicks were made by keys.
+    static int& presses() {
+        static int value = 0;
+        return value;
+    }
 };
 
 template <class Step, class Game>
@@ -64,16 +88,12 @@ public:
         backend.watch(&screen_);
         installScreen(&screen_);
         backend.setDriver([this](const Screen& s) -> std::optional<Event> {
-            ++waits;
+            if (!keys_.empty()) return driverKey();
             for (;;) {
-                if (auto ev = script_.next(s.canvas)) return ev;
-                if (strategy && ++strategyClicks <= maxStrategyClicks)
-                    if (const auto p = strategy(*this, s.canvas)) return Event::press(p->x, p->y);
-                if (!then) return std::nullopt;
-                // The next part of the script, queued once the game has got this far.
-                auto next = std::move(then);
-                then = nullptr;
-                next(*this);
+                const std::optional<Event> ev = nextInput(s);
+                if (!ev || !ClicksByKeys::on() || ev->type != Event::Type::Press) return ev;
+                if (pressByKeys({ev->x, ev->y})) return driverKey();
+                // A click on nothing is left out: the game would ignore it.
             }
         });
     }
@@ -98,7 +118,7 @@ public:
         return *this;
     }
     // A click ahead of the script, at the next wait (for strategies).
-    void clickNext(Point p) { backend.click(p.x, p.y); }
+    void clickNext(Point p) { ahead_.push_back(Event::press(p.x, p.y)); }
 
     // The title screen with the game in its slot, until the input runs out; `fractions` come
     // before the seeded draws (a scripted path through the computer players, say). True when
@@ -160,6 +180,45 @@ public:
     int returnedToTitle = 0;
 
 private:
+    std::optional<Event> nextInput(const Screen& s) {
+        ++waits;
+        if (!ahead_.empty()) {
+            const Event ev = ahead_.front();
+            ahead_.pop_front();
+            return ev;
+        }
+        for (;;) {
+            if (auto ev = script_.next(s.canvas)) return ev;
+            if (strategy && ++strategyClicks <= maxStrategyClicks)
+                if (const auto p = strategy(*this, s.canvas)) return Event::press(p->x, p->y);
+            if (!then) return std::nullopt;
+            // The next part of the script, queued once the game has got this far.
+            auto next = std::move(then);
+            then = nullptr;
+            next(*this);
+        }
+    }
+    // Queues the keys that press what a click at p would, or nothing when it hits nothing.
+    bool pressByKeys(Point p) {
+        const int goal = screen_.targetAt(p);
+        if (goal < 0) return false;
+        const std::vector<FocusTarget>& targets = screen_.focusTargets();
+        FocusPlace from = screen_.focusPlace();
+        if (from.index < 0) {
+            keys_.push_back(Event::navigate(Event::Nav::First));
+            from = focusOn(targets, 0);
+        }
+        for (Event::Nav key : keysTo(targets, from, goal)) keys_.push_back(Event::navigate(key));
+        keys_.push_back(Event::activate());
+        ++ClicksByKeys::presses();
+        return true;
+    }
+    Event driverKey() {
+        const Event key = keys_.front();
+        keys_.pop_front();
+        return key;
+    }
+
     void observe(Step step, const Game& g) {
         seen.push_back({step, g});
         if (onStep) onStep(step, g);
@@ -171,6 +230,18 @@ private:
     bool inGame_ = false;
     Screen screen_;
     ClickScript script_;
+    std::deque<Event> ahead_;  // clicks a strategy made ahead
+    std::deque<Event> keys_;   // the keys still to press for a click made by keys
 };
+
+// Runs `play` (a whole session, returning what it saw) once by clicks and once by keys,
+// and returns both, by clicks first, with the number of presses made by keys.
+template <class Play>
+auto byClicksAndByKeys(Play play) {
+    auto byClicks = play();
+    const ClicksByKeys keys;
+    auto byKeys = play();
+    return std::tuple{std::move(byClicks), std::move(byKeys), ClicksByKeys::presses()};
+}
 
 }  // namespace tessaro::testing

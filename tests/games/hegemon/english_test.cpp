@@ -162,6 +162,14 @@ TEST(HegemonEnglish, SameClicksSameGameInEveryLanguage) {
     }
 }
 
+// The same clicks made by keys alone give the same game.
+TEST(HegemonKeys, AWholeGameByKeysIsTheGameByClicks) {
+    const auto [byClicks, byKeys, presses] = tessaro::testing::byClicksAndByKeys(playOwnStrengths);
+    EXPECT_EQ(byClicks.steps, byKeys.steps);
+    EXPECT_TRUE(byClicks.seen == byKeys.seen);
+    EXPECT_GT(presses, 10);
+}
+
 TEST(HegemonEnglish, RulesTakeAFewPagesInEitherLanguage) {
     tessaro::testing::expectRulesFit(centralPlainHegemonHelp());
 }

@@ -263,6 +263,16 @@ TEST(HexEnglish, TheSameClicksPlayTheSameGame) {
         EXPECT_TRUE(english.states[i] == japanese.states[i]) << "the games part at step " << i;
 }
 
+// A person's whole game by keys alone, the strategy's clicks made by keys, is the game the
+// clicks play.
+TEST(HexKeys, AWholeGameByKeysIsTheGameByClicks) {
+    const auto [byClicks, byKeys, presses] = tessaro::testing::byClicksAndByKeys([] { return playWholeGame(nullptr); });
+    EXPECT_EQ(byKeys.clicks, byClicks.clicks);
+    EXPECT_EQ(byKeys.steps, byClicks.steps);
+    EXPECT_TRUE(byKeys.states == byClicks.states);
+    EXPECT_GT(presses, 20);
+}
+
 // The rules for F1: a few pages in either language, and no Japanese left in the English.
 TEST(HexHelp, AFewPagesInEitherLanguage) {
     EXPECT_STREQ(hexWarHelp().title, "六 角 大 戦");

@@ -163,6 +163,14 @@ TEST(NoAngleEnglish, SameClicksSameGameInEveryLanguage) {
     }
 }
 
+// The same planned game made by keys alone is the game made by clicks.
+TEST(NoAngleKeys, AWholeGameByKeysIsTheGameByClicks) {
+    const auto [byClicks, byKeys, presses] = tessaro::testing::byClicksAndByKeys(playPlannedGame);
+    ASSERT_GT(byClicks.size(), 60u);
+    EXPECT_GT(presses, 30);
+    EXPECT_TRUE(byClicks == byKeys);
+}
+
 TEST(NoAngleEnglish, RulesTakeAFewPagesInEitherLanguage) {
     tessaro::testing::expectRulesFit(noAngleWarHelp());
 }

@@ -15,13 +15,12 @@ Menu menu() {
 }
 
 TEST(NoAngleGolden, FirstTurnOfTwoPeople) {
-    const auto cv = testing::screenAfterClicks(menu(), {Event::press(400, 200), Event::press(300, 250),
-                                                        Event::press(260, 200)}, 1);
+    const auto cv = testing::screenOf(menu(), testing::goldenScenario("noangle_first_turn"));
     testing::expectTextGolden(*cv, "noangle_first_turn");
 }
 
 TEST(NoAngleGolden, EndOfAComputerGame) {
-    const auto cv = testing::screenAfterClicks(menu(), {Event::press(400, 200), Event::press(300, 300)}, 7);
+    const auto cv = testing::screenOf(menu(), testing::goldenScenario("noangle_computer_end"));
     testing::expectTextGolden(*cv, "noangle_computer_end");
 }
 

@@ -16,13 +16,8 @@ Menu menu() {
     return m;
 }
 
-// No message time, two people with bases 1 and 100; player 1 sends from 1 towards 2.
 std::unique_ptr<Canvas> numberQuestion() {
-    return testing::screenAfterClicks(
-        menu(), {Event::press(200, 250), Event::press(113, 109), Event::press(224, 109), Event::press(264, 225),
-                 Event::press(264, 261), Event::press(48, 152), Event::press(464, 296), Event::press(48, 152),
-                 Event::press(48, 188)},
-        1);
+    return testing::screenOf(menu(), testing::goldenScenario("pentagon_number_question"));
 }
 
 TEST(PentagonGolden, NumberQuestionOfAPerson) {
@@ -38,10 +33,7 @@ TEST(PentagonGolden, NumberQuestionInEnglish) {
 }
 
 TEST(PentagonGolden, EndOfAComputerGame) {
-    const auto cv = testing::screenAfterClicks(
-        menu(), {Event::press(200, 250), Event::press(113, 109), Event::press(224, 109), Event::press(406, 225),
-                 Event::press(406, 261)},
-        6);
+    const auto cv = testing::screenOf(menu(), testing::goldenScenario("pentagon_computer_end"));
     testing::expectTextGolden(*cv, "pentagon_computer_end");
 }
 

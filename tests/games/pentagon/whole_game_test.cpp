@@ -209,5 +209,17 @@ TEST(PentagonWholeGameTest, TheSameGameInEveryLanguage) {
     }
 }
 
+// The keyboard presses what the clicks do: the same clicks made by keys give the same
+// game, step by step, to the replay question and back to the title screen.
+TEST(PentagonWholeGameTest, TheSameGameByKeys) {
+    const GameResult byClicks = playByClicks({true, false}, {1}, 4);
+    ASSERT_NE(byClicks.winner, 0);
+    const auto [clicks, keys, presses] =
+        tessaro::testing::byClicksAndByKeys([&] { return replay({true, false}, 4, byClicks.clicks); });
+    EXPECT_TRUE(clicks == byClicks.steps);
+    EXPECT_TRUE(keys == byClicks.steps);
+    EXPECT_GT(presses, 100);
+}
+
 }  // namespace
 }  // namespace tessaro::pentagon

@@ -127,5 +127,20 @@ TEST(SalesEnglish, SameGameInEveryLanguage) {
     }
 }
 
+// Two people by keys alone, closed states tried too, play the game the clicks play.
+TEST(SalesKeys, AWholeGameByKeysIsTheGameByClicks) {
+    const auto [byClicks, byKeys, presses] = tessaro::testing::byClicksAndByKeys([] {
+        Session s;
+        tryStates(start(s, 3, {}, 9, true), 18);
+        s.click(testing::kReplayNo);
+        s.run(5);
+        return s.seen;
+    });
+    ASSERT_FALSE(byClicks.empty());
+    EXPECT_EQ(byClicks.back().step, Step::End);
+    EXPECT_TRUE(byClicks == byKeys);
+    EXPECT_GT(presses, 20);
+}
+
 }  // namespace
 }  // namespace tessaro::sales

@@ -168,28 +168,41 @@ auto fieldsOf(const SquareGame& g) {
     return std::tie(g.influence, g.pointsLeft, g.wonSquares, g.currentPlayer, g.moveNumber, g.history);
 }
 
+// A whole game of `setup` by the same strategy and seed, to the end and back to the title.
+std::vector<Session::Seen> playWholeGame(int setup) {
+    Session s;
+    Random rng(42);
+    wholeGame(s, setup, 104, rng);
+    s.run(7);
+    return s.seen;
+}
+
+void expectSameGame(const std::vector<Session::Seen>& a, const std::vector<Session::Seen>& b) {
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(gameOver(a.back().game));
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].step, b[i].step) << "state " << i;
+        EXPECT_TRUE(fieldsOf(a[i].game) == fieldsOf(b[i].game)) << "state " << i;
+    }
+}
+
 TEST(SquareEnglish, SameClicksSameGameInEveryLanguage) {
     for (const int setup : {1, 2, 3}) {
         SCOPED_TRACE("setup " + std::to_string(setup));
-        const auto runs = tt::inEveryLanguage([&] {
-            Session s;
-            Random rng(42);
-            wholeGame(s, setup, 104, rng);
-            s.run(7);
-            return s.seen;
-        });
-        const auto& japanese = runs.japanese;
+        const auto runs = tt::inEveryLanguage([&] { return playWholeGame(setup); });
         for (const auto& [code, translated] : runs.translations) {
             SCOPED_TRACE(code);
-            ASSERT_FALSE(japanese.empty());
-            EXPECT_TRUE(gameOver(japanese.back().game));
-            ASSERT_EQ(japanese.size(), translated.size());
-            for (std::size_t i = 0; i < japanese.size(); ++i) {
-                EXPECT_EQ(japanese[i].step, translated[i].step) << "state " << i;
-                EXPECT_TRUE(fieldsOf(japanese[i].game) == fieldsOf(translated[i].game)) << "state " << i;
-            }
+            expectSameGame(runs.japanese, translated);
         }
     }
+}
+
+// Two people by keys alone play the game their clicks play.
+TEST(SquareKeys, AWholeGameByKeysIsTheGameByClicks) {
+    const auto [byClicks, byKeys, presses] = tt::byClicksAndByKeys([] { return playWholeGame(3); });
+    expectSameGame(byClicks, byKeys);
+    EXPECT_GT(presses, 20);
 }
 
 }  // namespace

@@ -16,14 +16,12 @@ Menu menu() {
 
 TEST(SquareGolden, PointPanelOfTwoPeople) {
     // Two people, no handicap, BLUE picks the centre square.
-    const auto cv = testing::screenAfterClicks(menu(), {Event::press(190, 300), Event::press(300, 250),
-                                                        Event::press(422, 216), Event::press(226, 237)}, 1);
+    const auto cv = testing::screenOf(menu(), testing::goldenScenario("square_point_panel"));
     testing::expectTextGolden(*cv, "square_point_panel");
 }
 
 TEST(SquareGolden, EndOfAComputerGame) {
-    const auto cv = testing::screenAfterClicks(menu(), {Event::press(190, 300), Event::press(300, 300),
-                                                        Event::press(422, 216)}, 7);
+    const auto cv = testing::screenOf(menu(), testing::goldenScenario("square_computer_end"));
     testing::expectTextGolden(*cv, "square_computer_end");
 }
 

@@ -107,30 +107,43 @@ TEST(TriangleEnglish, Screens) {
     draw.snapshot("triangle_en_end_draw");
 }
 
+// A whole game of `setup` on the 7-row board, RED with one stone, to the end.
+std::vector<Session::Seen> playWholeGame(int setup) {
+    Session t;
+    options(t, setup, 3, Handicap::RedOne);
+    playToTheEnd(t, 3);
+    EXPECT_FALSE(runInGame(t, 11));
+    return t.seen;
+}
+
+void expectSameGame(const std::vector<Session::Seen>& a, const std::vector<Session::Seen>& b) {
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a.back().step, Step::End);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].step, b[i].step) << "step " << i;
+        EXPECT_TRUE(a[i].game.board == b[i].game.board) << "step " << i;
+        EXPECT_EQ(a[i].game.moveNumber, b[i].game.moveNumber) << "step " << i;
+        EXPECT_EQ(a[i].game.moves, b[i].game.moves) << "step " << i;
+    }
+}
+
 TEST(TriangleEnglish, SameClicksSameGameInEveryLanguage) {
     for (const int setup : {1, 2, 3}) {
         SCOPED_TRACE("setup " + std::to_string(setup));
-        const auto runs = tt::inEveryLanguage([&] {
-            Session t;
-            options(t, setup, 3, Handicap::RedOne);
-            playToTheEnd(t, 3);
-            EXPECT_FALSE(runInGame(t, 11));
-            return t.seen;
-        });
-        const auto& japanese = runs.japanese;
+        const auto runs = tt::inEveryLanguage([&] { return playWholeGame(setup); });
         for (const auto& [code, translated] : runs.translations) {
             SCOPED_TRACE(code);
-            ASSERT_FALSE(japanese.empty());
-            EXPECT_EQ(japanese.back().step, Step::End);
-            ASSERT_EQ(japanese.size(), translated.size());
-            for (std::size_t i = 0; i < japanese.size(); ++i) {
-                EXPECT_EQ(japanese[i].step, translated[i].step) << "step " << i;
-                EXPECT_TRUE(japanese[i].game.board == translated[i].game.board) << "step " << i;
-                EXPECT_EQ(japanese[i].game.moveNumber, translated[i].game.moveNumber) << "step " << i;
-                EXPECT_EQ(japanese[i].game.moves, translated[i].game.moves) << "step " << i;
-            }
+            expectSameGame(runs.japanese, translated);
         }
     }
+}
+
+// Two people by keys alone play the game their clicks play.
+TEST(TriangleKeys, AWholeGameByKeysIsTheGameByClicks) {
+    const auto [byClicks, byKeys, presses] = tt::byClicksAndByKeys([] { return playWholeGame(3); });
+    expectSameGame(byClicks, byKeys);
+    EXPECT_GT(presses, 20);
 }
 
 }  // namespace

@@ -16,15 +16,13 @@ Menu menu() {
 
 TEST(TriangleGolden, FirstTurnOfTwoPeople) {
     // Two people, the 5-row board, BLUE with three handicap corners.
-    const auto cv = testing::screenAfterClicks(menu(), {Event::press(190, 350), Event::press(300, 250),
-                                                        Event::press(300, 200), Event::press(300, 388)}, 1);
+    const auto cv = testing::screenOf(menu(), testing::goldenScenario("triangle_first_turn"));
     testing::expectTextGolden(*cv, "triangle_first_turn");
 }
 
 TEST(TriangleGolden, EndOfAComputerGame) {
     // Two computers on the 7-row board, no handicap.
-    const auto cv = testing::screenAfterClicks(menu(), {Event::press(190, 350), Event::press(300, 300),
-                                                        Event::press(300, 250), Event::press(300, 268)}, 7);
+    const auto cv = testing::screenOf(menu(), testing::goldenScenario("triangle_computer_end"));
     testing::expectTextGolden(*cv, "triangle_computer_end");
 }
 

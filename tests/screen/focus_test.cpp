@@ -1,0 +1,66 @@
+// Targets found from a hit test alone, and the arrows' way between them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screen/focus.h"
+
+namespace tessaro {
+namespace {
+
+bool inside(Point p, int x1, int y1, int x2, int y2) { return p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2; }
+
+TEST(FocusTargets, FoundWithTheirExactEdgesAndInReadingOrder) {
+    // Edges between the samples; one answer in two places; a strip three pixels wide
+    // below; and a slanted shape that does not fill its bounds.
+    const Classifier classify = [](Point p) {
+        if (inside(p, 301, 9, 338, 30) || inside(p, 101, 9, 139, 30)) return 7;
+        if (inside(p, 13, 11, 50, 27)) return 3;
+        if (inside(p, 200, 103, 240, 105)) return 5;
+        if (p.y >= 200 && p.y < 240 && p.x >= 400 + (p.y - 200) / 2 && p.x < 430 + (p.y - 200) / 2) return 9;
+        return -1;
+    };
+    const std::vector<FocusTarget> t = findTargets(classify);
+    ASSERT_EQ(t.size(), 4u) << "a strip between two rows of the grid is missed";
+    EXPECT_EQ(t[0].answer, 3);
+    EXPECT_EQ(t[1].answer, 7);
+    EXPECT_EQ(t[2].answer, 7);
+    EXPECT_EQ(t[3].answer, 9);
+    EXPECT_EQ(t[0].bounds, rectBetween(13, 11, 50, 27));
+    EXPECT_EQ(t[1].bounds, rectBetween(101, 9, 139, 30));
+    EXPECT_EQ(t[2].bounds, rectBetween(301, 9, 338, 30));
+    EXPECT_EQ(t[0].point, (Point{31, 19})) << "the middle";
+    for (const FocusTarget& f : t) EXPECT_EQ(classify(f.point), f.answer);
+    // The slanted one is framed by its own shape; a rectangle by its bounds.
+    EXPECT_FALSE(focusShape(t[3], classify).inside.empty());
+    EXPECT_TRUE(focusShape(t[0], classify).inside.empty());
+    EXPECT_TRUE(findTargets([](Point) { return -1; }).empty());
+}
+
+TEST(FocusTargets, TheArrowsKeepToTheirLineOverOffsetCells) {
+    // Columns 32 apart, every other one half a cell lower, as Hex War's lands are.
+    std::vector<FocusTarget> cells;
+    for (int col = 0; col < 8; ++col)
+        for (int row = 0; row < 4; ++row) {
+            const int x = 40 + 32 * col, y = 60 + 36 * row + (col % 2) * 18;
+            cells.push_back({{x, y, 32, 36}, {x + 16, y + 18}, col * 4 + row});
+        }
+    FocusPlace at = focusOn(cells, 1);  // column 0, row 1
+    std::vector<int> ys;
+    for (int i = 0; i < 7; ++i) {
+        at = moveFocus(cells, at, Event::Nav::Right);
+        ys.push_back(cells[static_cast<std::size_t>(at.index)].point.y);
+    }
+    // Down and up again by turns about the row it started from, to the last column.
+    EXPECT_EQ(ys, (std::vector<int>{132, 114, 132, 114, 132, 114, 132}));
+    EXPECT_EQ(moveFocus(cells, at, Event::Nav::Right), at) << "nothing further right";
+    at = moveFocus(cells, at, Event::Nav::Up);
+    EXPECT_EQ(cells[static_cast<std::size_t>(at.index)].point, (Point{280, 96}));
+    EXPECT_EQ(moveFocus(cells, at, Event::Nav::Next).index, (at.index + 1) % 32);
+    EXPECT_EQ(moveFocus(cells, focusOn(cells, 31), Event::Nav::Next).index, 0) << "Tab goes round";
+    EXPECT_EQ(moveFocus(cells, focusOn(cells, 0), Event::Nav::Previous).index, 31);
+    EXPECT_EQ(moveFocus(cells, at, Event::Nav::First).index, 0);
+}
+
+}  // namespace
+}  // namespace tessaro
