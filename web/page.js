@@ -12,9 +12,9 @@
   let observed = [canvas.width, canvas.height];
   // What tests read: how many waits without a deadline the program began, and whether it
   // sleeps in one now with nothing queued.
-  // And for the figures: when the first such wait began, and how long the last frames
-  // took, from the program's present to the canvas painted (ms).
-  const state = { waits: 0, waiting: false, firstWait: 0, frames: [] };
+  // And for the figures: when the first such wait began, and how many frames were painted
+  // and how long they took in all, from the program's present to the canvas painted (ms).
+  const state = { waits: 0, waiting: false, firstWait: 0, frames: 0, frameTime: 0 };
 
   // The codes screen/web_backend.cpp reads.
   const PRESS = 0, KEY = 1, F10 = 2, EXPOSE = 4, HELP = 5, PAGE_UP = 6, PAGE_DOWN = 7, NAVIGATE = 8, MOTION = 9;
@@ -143,6 +143,7 @@
   }
 
   let audio = null;
+  let image = null, imageAt = 0;
   // A string for the program, in memory it frees.
   Module.tessaroString = (text) => {
     const size = lengthBytesUTF8(text) + 1, at = _malloc(size);
@@ -177,22 +178,25 @@
     windowSize() {
       return observed;
     },
-    // Rectangles of the window's pixels (each [x, y, w, h, where its RGBA pixels start]);
-    // a new size takes the canvas's new size in the same step, so no frame shows it blank.
+    // The window's pixels (RGBA, width x height of them at `pixels`) and the rectangles of
+    // them painted (x, y, w, h each); a new size takes the canvas's new size in the same
+    // step, so no frame shows it blank. The pixels are put on the canvas straight from the
+    // program's memory, through one image over them kept while they stay where they are.
     paint(pixels, width, height, rects, count, pictureRect, started) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
       }
       picture = pictureRect;
-      for (let i = 0; i < count; i++) {
-        const [x, y, w, h, at] = HEAP32.subarray(rects + 5 * i, rects + 5 * i + 5);
-        const data = new Uint8ClampedArray(HEAPU8.buffer, pixels + 4 * at, 4 * w * h);
-        context.putImageData(new ImageData(data, w, h), x, y);
+      if (count && (!image || image.data.buffer !== HEAPU8.buffer || imageAt !== pixels || image.width !== width || image.height !== height)) {
+        image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 4 * width * height), width, height);
+        imageAt = pixels;
       }
+      for (let i = rects; i < rects + 4 * count; i += 4)
+        context.putImageData(image, 0, 0, HEAP32[i], HEAP32[i + 1], HEAP32[i + 2], HEAP32[i + 3]);
       placeControl();
-      state.frames.push(performance.now() - started);
-      if (state.frames.length > 100) state.frames.shift();
+      state.frames++;
+      state.frameTime += performance.now() - started;
     },
     beep() {
       try {
