@@ -47,7 +47,11 @@ constexpr TitleLine kTitleLines[3] = {
     {70, 6, kTextGreen, "(C)Tessaro"},
 };
 
-void draw(const TitleText& t) { drawText(t.at.x, t.at.y, tr(t.text), t.scale, t.scale, t.colour); }
+// A translation of a line at scale 1 stands centred where the Japanese does.
+void draw(const TitleText& t) {
+    if (t.scale == 1) drawHeading(t.at.x, t.at.y, t.text, t.colour);
+    else drawText(t.at.x, t.at.y, tr(t.text), t.scale, t.scale, t.colour);
+}
 
 constexpr int kExitChoice = 8;
 
@@ -64,7 +68,7 @@ void drawTitleScreen() {
     for (const TitleText& t : kTitleTexts) draw(t);
     for (const Rect& r : kMenuBoxes) drawBox(r.x1, r.y1, r.x2, r.y2, kWhite);
     for (const Rect& r : kMenuBoxes) fillBox(r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1, kGrey);
-    for (const LabelledBox& b : kMenuLabels) drawBoxLabel(b);
+    drawBoxLabels(kMenuLabels);
 }
 
 std::vector<GlyphRun> titleGlyphs() {

@@ -68,13 +68,40 @@ void drawBoxLabel(const LabelledBox& b) {
     drawText(l.label.x, l.label.y, text, l.sx, l.sy, l.colour);
 }
 
+std::vector<LabelledBox> groupLabels(std::span<const LabelledBox> boxes) {
+    std::vector<LabelledBox> labels(boxes.begin(), boxes.end());
+    if (inJapanese()) return labels;
+    for (LabelledBox& l : labels) l = centredLabel(l, tr(l.text));
+    // The largest scale that fits every box of one Japanese scale, then each centred at it.
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        int sx = labels[i].sx, sy = labels[i].sy;
+        for (std::size_t j = 0; j < labels.size(); ++j)
+            if (boxes[j].sx == boxes[i].sx && boxes[j].sy == boxes[i].sy)
+                sx = std::min(sx, labels[j].sx), sy = std::min(sy, labels[j].sy);
+        LabelledBox b = boxes[i];
+        b.sx = sx;
+        b.sy = sy;
+        labels[i] = centredLabel(b, tr(b.text));
+    }
+    return labels;
+}
+
+void drawBoxLabels(std::span<const LabelledBox> boxes) {
+    for (const LabelledBox& l : groupLabels(boxes)) drawText(l.label.x, l.label.y, l.text, l.sx, l.sy, l.colour);
+}
+
 void drawLabelledBox(const LabelledBox& b) {
     drawClickBox(b.box);
     drawBoxLabel(b);
 }
 
 void drawLabelledBoxes(std::span<const LabelledBox> boxes) {
-    for (const LabelledBox& b : boxes) drawLabelledBox(b);
+    // Boxes first, then the labels, which the group's scale places together.
+    const std::vector<LabelledBox> labels = groupLabels(boxes);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        drawClickBox(boxes[i].box);
+        drawText(labels[i].label.x, labels[i].label.y, labels[i].text, labels[i].sx, labels[i].sy, labels[i].colour);
+    }
 }
 
 void printAt(int col, int row, int colour, std::string_view text) {
@@ -175,7 +202,7 @@ constexpr auto kSelectorBoxes = whoPlaysFirstBoxes();
 void whoPlaysFirst() {
     drawHeading(256, 90, N_("どれにしますか ?"), kYellow);
     for (const LabelledBox& b : kSelectorBoxes) drawClickBox(b.box);
-    for (const LabelledBox& b : kSelectorBoxes) drawBoxLabel(b);
+    drawBoxLabels(kSelectorBoxes);
     drawText(256, 364, tr("Click Left Button"), 1, 1, kYellow);
 }
 

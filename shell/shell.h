@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "screen/language.h"
 #include "screen/services.h"
@@ -46,6 +47,12 @@ void drawClickBox(const Rect& r);
 void drawLabelledBox(const LabelledBox& b);
 // Draws a box's label (translated) as drawLabelledBox does, without the box.
 void drawBoxLabel(const LabelledBox& b);
+// The labels of boxes that stand in one row or column: in a translation those the
+// Japanese draws at one scale keep one, the largest at which every one of them fits, so
+// that none looks squeezed beside the others.
+void drawBoxLabels(std::span<const LabelledBox> boxes);
+// The labels' places and scales drawBoxLabels gives them, in the language in use.
+std::vector<LabelledBox> groupLabels(std::span<const LabelledBox> boxes);
 // The box with `text` as its label, centred in it, narrower where it would not fit.
 LabelledBox centredLabel(const LabelledBox& b, std::string_view text);
 // The same box on a canvas of its own (an overlay's).

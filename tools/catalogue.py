@@ -13,7 +13,8 @@
                                  fault msgfmt --check finds, or uses a character the screens
                                  cannot show as it should; and when a catalogue that
                                  po/COMPLETE declares complete leaves a text untranslated
-                                 or fuzzy
+                                 or fuzzy, or renders one Japanese text in two ways
+                                 where the code has no comment saying why
 
 The Japanese texts are the keys (msgids); see screen/language.h for how code marks them.
 """
@@ -126,15 +127,18 @@ def make_pot(out):
         f.write(text)
 
 
-def parse_po(path):
-    """(msgctxt, msgid, msgstr, fuzzy) for every entry but the header."""
-    entries, cur, field, fuzzy = [], {}, None, False
+def parse_po(path, comments=None):
+    """(msgctxt, msgid, msgstr, fuzzy) for every entry but the header; the translators'
+    comments ("#." lines) go into `comments`, by (msgctxt, msgid), when it is given."""
+    entries, cur, field, fuzzy, said = [], {}, None, False, []
 
     def flush():
-        nonlocal cur, fuzzy
+        nonlocal cur, fuzzy, said
         if "msgid" in cur and cur["msgid"] != "":
             entries.append((cur.get("msgctxt"), cur["msgid"], cur.get("msgstr", ""), fuzzy))
-        cur, fuzzy = {}, False
+            if comments is not None and said:
+                comments[(cur.get("msgctxt"), cur["msgid"])] = " ".join(said)
+        cur, fuzzy, said = {}, False, []
 
     def unquote(s):
         return bytes(s.strip()[1:-1], "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
@@ -151,6 +155,8 @@ def parse_po(path):
             elif line.startswith("#") or not line.strip():
                 if "msgstr" in cur:
                     flush()
+                if line.startswith("#."):
+                    said.append(line[2:].strip())
             else:
                 m = re.match(r"^(msgctxt|msgid|msgstr)\s+(\".*\")$", line)
                 if m:
@@ -168,6 +174,24 @@ def parse_po(path):
 
 def places(text):
     return sorted(re.findall(r"\{[1-9]\}", text))
+
+
+def unexplained_renderings(english, comments):
+    """The Japanese texts the catalogue renders in more than one way where a rendering in a
+    context of its own has no translators' comment saying why: one Japanese text is one
+    English text unless the code says where and why it differs."""
+    renderings = {}
+    for (ctxt, msgid), msgstr in english.items():
+        renderings.setdefault(msgid, {})[ctxt] = msgstr
+    found = []
+    for msgid, by_context in sorted(renderings.items()):
+        if len(set(by_context.values())) < 2:
+            continue
+        bare = sorted(c for c in by_context if c is not None and (c, msgid) not in comments)
+        if bare:
+            found.append("%r has %d renderings; no comment says why in context %s"
+                         % (msgid, len(set(by_context.values())), ", ".join(bare)))
+    return found
 
 
 def character_problems(msgid, msgstr):
@@ -191,7 +215,8 @@ def check():
         with open(fresh, encoding="utf-8") as a, open(POT, encoding="utf-8") as b:
             if a.read() != b.read():
                 problems.append("po/tessaro.pot is not what the code marks: run tools/catalogue.py update")
-    marked = {(c, i) for c, i, _, _ in parse_po(POT)}
+    comments = {}
+    marked = {(c, i) for c, i, _, _ in parse_po(POT, comments)}
     found = catalogues()
     complete = complete_codes()
     for code in complete:
@@ -227,6 +252,8 @@ def check():
         if code in complete:
             for key in missing:
                 problems.append("missing from %s: %r" % (name, key[1]))
+        for p in unexplained_renderings({k: v for k, v in texts.items() if k in marked and v}, comments):
+            problems.append("%s: %s" % (name, p))
         r = subprocess.run(["msgfmt", "--check", "-o", os.devnull, path], capture_output=True, text=True)
         if r.returncode != 0:
             problems.append("msgfmt --check finds faults in %s:\n%s" % (name, r.stderr.rstrip()))

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "games/hegemon/computer.h"
 #include "shell/help.h"
@@ -20,13 +21,16 @@ struct PowerArea {
     Rect outline;
     Point name;      // pixel, 2 x 2
     Point prestige;  // text cell of the "####" field
+    // Where a translated name is centred: the region, in the north and south only the part
+    // left of the prestige, which it keeps a cell clear of.
+    Rect nameBox;
 };
 constexpr PowerArea kPowerAreas[kPowers + 1] = {
     {},
-    {{360, 36, 584, 81}, {450, 42}, {62, 3}},
-    {{584, 81, 632, 333}, {592, 176}, {74, 13}},
-    {{360, 333, 584, 378}, {450, 339}, {62, 20}},
-    {{312, 81, 360, 333}, {320, 176}, {40, 13}},
+    {{360, 36, 584, 81}, {450, 42}, {62, 3}, {360, 36, 488, 81}},
+    {{584, 81, 632, 333}, {592, 176}, {74, 13}, {584, 81, 632, 333}},
+    {{360, 333, 584, 378}, {450, 339}, {62, 20}, {360, 333, 488, 378}},
+    {{312, 81, 360, 333}, {320, 176}, {40, 13}, {312, 81, 360, 333}},
 };
 
 struct StateArea {
@@ -109,7 +113,11 @@ std::string_view placeText(int s) { return tr(placeName(s)); }
 
 // On the map 鄭's square is three cells wide, so its name there may be shorter.
 constexpr int kZheng = 9;
-std::string_view mapName(int s) { return s == kZheng ? trc("map", "鄭") : placeText(s); }
+std::string_view mapName(int s) {
+    // TRANSLATORS: Zheng's name on the map, where its square leaves three cells; the
+    // table and the messages name it in full.
+    return s == kZheng ? trc("map", "鄭") : placeText(s);
+}
 
 // A name on the map, centred where the two-cell Japanese name is.
 void printMapName(Point at, std::string_view name) {
@@ -288,12 +296,19 @@ void markCourt(int p) {
 
 void drawBoard(const HegemonGame& g) {
     clearScreen();
+    // The names of the north and south, and of the west and east, each take one scale.
+    const auto label = [](int p) {
+        return LabelledBox{kPowerAreas[p].nameBox, kPowerAreas[p].name, powerName(p), 2, 2, kWhite};
+    };
+    const LabelledBox northSouth[] = {label(1), label(3)}, westEast[] = {label(4), label(2)};
+    const std::vector<LabelledBox> ns = groupLabels(northSouth), we = groupLabels(westEast);
+    const LabelledBox* names[kPowers + 1] = {nullptr, &ns[0], &we[1], &ns[1], &we[0]};
     for (int p = 1; p <= kPowers; ++p) {
         const PowerArea& a = kPowerAreas[p];
         drawBox(a.outline.x1, a.outline.y1, a.outline.x2, a.outline.y2, kWhite);
         fillBox(inset(a.outline), powerColour(p));
-        // The region is the name's box: English is centred in it, narrower where needed.
-        drawBoxLabel({a.outline, a.name, powerName(p), 2, 2, kWhite});
+        const LabelledBox& n = *names[p];
+        drawText(n.label.x, n.label.y, n.text, n.sx, n.sy, n.colour);
     }
     for (int s = 1; s <= 9; ++s) {
         const StateArea& a = kStateAreas[s];
@@ -307,7 +322,9 @@ void drawBoard(const HegemonGame& g) {
         // The value follows the name, however long the name is.
         moveCursor(textCells(placeText(s)), 2 * s);
         setTextColour(kTextYellow);
-        if (s == kCourt) printText({"(-100)"});
+        // TRANSLATORS: the court's value after its name in the table: name and value take
+        // nine cells at most, the strengths beginning at the eleventh.
+        if (s == kCourt) printText({tr("(-100)")});
         else printFormatted("@##@", {"(", placeValue(s), ")"});
     }
     printAt(0, kArmyRow, kTextWhite, tr("軍団"));
@@ -327,7 +344,11 @@ void announce(const HegemonGame& g, int s, int t) {
     // drawn from x 320 and must end before the round counter at x 570 (31 cells).
     showMessage(s == kCourt ? std::string(tr("周の宮廷が護衛兵を募っている"))
                             : message(tr("{1}国で紛争が起こった !"), {placeText(s)}));
-    drawText(kRoundCounterAt.x, kRoundCounterAt.y, formatText("(@/@)", {t, g.rounds}), 1, 1, kWhite);
+    // The Japanese numbers' blanks take "( 10/ 10)" past the right edge; a translation
+    // shows "(10/10)" whole.
+    const std::string counter = inJapanese() ? formatText("(@/@)", {t, g.rounds})
+                                             : "(" + std::to_string(t) + "/" + std::to_string(g.rounds) + ")";
+    drawText(kRoundCounterAt.x, kRoundCounterAt.y, counter, 1, 1, kWhite);
 }
 
 int askArmy(const HegemonGame& g) {

@@ -87,7 +87,7 @@ int choosePlayers() {
         drawClickBox(playersBox(i));
         drawText(46 * i + 114, 100, numberText(i), 2, 1, kYellow);
     }
-    drawText(180, 136, tr("（コンピュータープレイヤーも含めて）"), 1, 1, kYellow);
+    drawHeading(180, 136, N_("（コンピュータープレイヤーも含めて）"), kYellow);
     drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
     const int players = waitForHit(playersHit);
     for (int i = 2; i <= 6; ++i)
@@ -125,7 +125,21 @@ int chooseVictory() {
     return waitForHit(victoryHit);
 }
 
-int chooseFrequency() {
+// The Japanese asks the same for the three events and leaves the event to the box just
+// clicked; a translation names it.
+const char* frequencyQuestion(Change event) {
+    switch (event) {
+    // TRANSLATORS: the question of the rebellion's chance per turn: the same Japanese as the
+    // tax's and the earthquake's, name the event.
+    case kRebellion: return trc("rebellion", "イベントの発生頻度は何％にしますか ?");
+    // TRANSLATORS: the question of the tax's chance per turn: name the event.
+    case kTax: return trc("tax", "イベントの発生頻度は何％にしますか ?");
+    // TRANSLATORS: the question of the earthquake's chance per turn: name the event.
+    default: return trc("earthquake", "イベントの発生頻度は何％にしますか ?");
+    }
+}
+
+int chooseFrequency(Change event) {
     fillBox(kGridArea, kBlack);
     for (int i = 0; i <= 100; ++i) {
         const Rect box = frequencyBox(i);
@@ -133,7 +147,7 @@ int chooseFrequency() {
         const int shift = i < 10 ? 4 : i == 100 ? -4 : 0;
         drawText(box.x1 + shift, box.y1 + 3, numberText(i), 1, 1, kYellow);
     }
-    drawText(220, 162, tr("イベントの発生頻度は何％にしますか ?"), 1, 1, kWhite);
+    drawText(220, 162, frequencyQuestion(event), 1, 1, kWhite);
     return *waitForHit(frequencyHit);
 }
 
@@ -141,9 +155,9 @@ void changeOptions(int& victory, EventFrequencies& f) {
     for (;;) {
         switch (chooseChange(victory, f)) {
             case kVictory: victory = chooseVictory(); break;
-            case kRebellion: f.rebellion = chooseFrequency(); break;
-            case kTax: f.tax = chooseFrequency(); break;
-            case kEarthquake: f.earthquake = chooseFrequency(); break;
+            case kRebellion: f.rebellion = chooseFrequency(kRebellion); break;
+            case kTax: f.tax = chooseFrequency(kTax); break;
+            case kEarthquake: f.earthquake = chooseFrequency(kEarthquake); break;
             case kDone:
             case kNone: return;
         }

@@ -96,6 +96,8 @@ private:
         printAt(45, 3, kTextYellow, tr("（頂点に位置する土地のみです）"));
         // TRANSLATORS: two lines, "where you want your base / click the left button".
         drawText(440, 90, tr("拠点にしたいところで"), 1, 1, kYellow);
+        // TRANSLATORS: the second line of the base prompt: the click chooses the base, so it
+        // says more than the option screens' "Click Left Button".
         drawText(440, 114, trc("base prompt", "Click Left Button"), 1, 1, kYellow);
     }
     // The prompt's two lines of text; its drawn lines go with kBasePanel.
@@ -228,6 +230,8 @@ private:
         drawText(400, 44, tr("どの領域を購入しますか ?"), 1, 1, kWhite);
         // TRANSLATORS: two lines, "where you want to buy / click the left button".
         drawText(430, 72, tr("購入したいところで"), 1, 1, kYellow);
+        // TRANSLATORS: the second line of the purchase prompt: the click buys the land, so it
+        // says more than the option screens' "Click Left Button".
         drawText(430, 94, trc("purchase prompt", "Click Left Button"), 1, 1, kYellow);
         drawLabelledBox(view::kNoPurchase);
     }

@@ -205,7 +205,9 @@ void drawTurnPanel(const NoAngleGame& game) {
     if (game.showLegal) drawLegalMarks(board);
     // TRANSLATORS: the first of two lines; "Click Left Button" is the second.
     drawText(440, 96, tr("打ちたいところで"), 1, 1, kYellow);
-    drawText(440, 120, tr("Click Left Button"), 1, 1, kYellow);
+    // TRANSLATORS: under "Where will you play?" on a person's turn, as in Square and Triangle
+    // War: the click goes on the board, not in a box as on the option screens.
+    drawText(440, 120, trc("board", "Click Left Button"), 1, 1, kYellow);
     if (!hasMove(board, board.side)) drawLabelledBox(kPassBox);
     drawLabelledBoxes(kRotateBoxes);
     if (canTakeBack(board)) drawLabelledBox(kTakeBackBox);

@@ -30,7 +30,7 @@ int choosePlayerCount() {
     drawText(240, 70, tr("何人でプレイしますか ?"), 1, 1, kWhite);
     for (int n = 2; n <= kMaxPlayers; ++n) drawClickBox(playerCountRect(n));
     for (int n = 2; n <= kMaxPlayers; ++n) drawText(64 * n + 74, 100, numberText(n), 2, 1, kYellow);
-    drawText(180, 136, tr("（コンピュータープレイヤーも含めて）"), 1, 1, kYellow);
+    drawHeading(180, 136, N_("（コンピュータープレイヤーも含めて）"), kYellow);
     drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
     const int count = waitForAction(playerCountAt);
     for (int n = 2; n <= kMaxPlayers; ++n)
@@ -82,6 +82,8 @@ int humanBase(const PentagonGame& g) {
     printPrompt(kTextYellow, tr("初期拠点はどこにしますか ?"));
     // TRANSLATORS: two lines, "Click Left Button" under the first.
     drawText(kBasePanel.x1, 96, tr("拠点にしたい領域で"), 1, 1, kYellow);
+    // TRANSLATORS: the second line of the base prompt: the click chooses the base region, so
+    // it says more than the option screens' "Click Left Button".
     drawText(kBasePanel.x1, 120, trc("base", "Click Left Button"), 1, 1, kYellow);
     return waitForAction([&g](Click c) { return baseAt(g, c); });
 }

@@ -371,8 +371,13 @@ void chooseOptions(SalesGame& g) {
 
 void printTurnLine(int p) {
     printAt(kTurnSquareAt.x, kTurnSquareAt.y, p, "■      ");
-    // TRANSLATORS: after the mover's square "■"; twelve cells, covering "Thinking  ".
-    printAt(kTurnWordsAt.x, kTurnWordsAt.y, kTextYellow, tr("の番です    "));
+    printAt(kTurnWordsAt.x, kTurnWordsAt.y, kTextYellow,
+            p == kBluePlayer
+                // TRANSLATORS: after BLUE's square "■", twelve cells covering "Thinking  ": the
+                // Japanese leaves the side to the square's colour, a translation names it.
+                ? trc("BLUE", "の番です    ")
+                // TRANSLATORS: the same after RED's square.
+                : trc("RED", "の番です    "));
 }
 
 // Blanks 20 cells of the "Level" line: from its first column at the end of the game, and
@@ -391,6 +396,8 @@ void drawClickPrompt() {
     // TRANSLATORS: two lines of the prompt on a person's turn: "where you want to play",
     // then "Click Left Button".
     drawText(kPromptLine1.x, kPromptLine1.y, trc("play", "打ちたいところで"), 1, 1, kYellow);
+    // TRANSLATORS: the prompt's second line goes on from the first: the click opens or
+    // enlarges an office, which the option screens' "Click Left Button" does not say.
     drawText(kPromptLine2.x, kPromptLine2.y, trc("play", "Click Left Button"), 1, 1, kYellow);
 }
 

@@ -113,6 +113,7 @@ void drawSquarePrompt(const SquareGame& g) {
     // TRANSLATORS: two lines of one prompt on the board screen: where will you play,
     // then click there.
     drawText(440, 86, tr("打ちたいところで"), 1, 1, kYellow);
+    // TRANSLATORS: the click goes on the board, not in a box as on the option screens.
     drawText(440, 118, trc("board", "Click Left Button"), 1, 1, kYellow);
     if (g.moveNumber >= 3) drawLabelledBox(kTakeBack);
 }

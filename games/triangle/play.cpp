@@ -129,6 +129,7 @@ private:
 
     void drawPersonPanel() {
         drawText(kPromptAt.x, kPromptAt.y, tr("打ちたいところで"), 1, 1, kYellow);
+        // TRANSLATORS: the click goes on the board, not in a box as on the option screens.
         drawText(kPromptClickAt.x, kPromptClickAt.y, trc("board", "Click Left Button"), 1, 1, kYellow);
         drawLabelledBox(kPassBox);
         drawLabelledBox(kEndBox);

@@ -177,7 +177,7 @@ TEST(Rules, EveryGamesPagesInBothLanguages) {
             std::size_t next = 0;
             for (const HelpParagraph& p : help.paragraphs) {
                 if (!p.text) continue;
-                if (next < std::size(kHelpSections) && p.text == kHelpSections[next]) ++next;
+                if (next < std::size(kHelpSections) && std::string_view(p.text) == kHelpSections[next]) ++next;
                 EXPECT_EQ(std::string_view(tr(p.text)).find(menu), std::string_view::npos) << tr(p.text);
             }
             EXPECT_EQ(next, std::size(kHelpSections)) << "a shared section is missing or out of order";

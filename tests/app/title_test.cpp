@@ -141,7 +141,8 @@ TEST(TitleScreen, ATextMadeTooLongDoesNotFit) {
     for (const char* text : {"どのゲームをしますか ?", "プログラムを終了する"}) {
         testing::Messages messages = testing::buildMessages("en");
         for (auto& [original, translation] : messages)
-            if (original == text) translation = "Which of these seven fine games would you like to play today, then?";
+            if (original == text)
+                translation = "Which of these seven fine games would you like to play today, then, my good old friend?";
         auto long_ = Catalogue::parse(testing::moBytes(messages));
         ASSERT_TRUE(long_);
         std::vector<DrawRecord> drawn;

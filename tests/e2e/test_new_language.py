@@ -127,7 +127,8 @@ def new_language(binary):
     check(title(beside_build, "zz_env", {"LANG": "zz_ZZ.UTF-8"}) == zz, "LANG=zz_ZZ.UTF-8 is not --lang zz")
     check(title(beside_prefix, "zz_installed", args=["--lang", "zz"]) == zz, "the installed zz is not the built one")
     zz_ja = title(beside_build, "zz_ja", {"LANG": "en_US.UTF-8", "LANGUAGE": "zz:ja"})
-    check(region(zz_ja, HEX_BOX) == region(zz, HEX_BOX), "LANGUAGE=zz:ja does not show zz first")
+    # (The question: the menu's labels take one scale, which the texts zz lacks decide too.)
+    check(region(zz_ja, QUESTION) == region(zz, QUESTION), "LANGUAGE=zz:ja does not show zz first")
     # What zz lacks is the Japanese label, centred in its box as a translation's is: the
     # same strokes as on the Japanese screen, wherever they stand.
     ink = lambda pixels: sorted(p for p in region(pixels, SQUARE_BOX) if p == YELLOW)

@@ -4,8 +4,9 @@
 // language's texts are checked against the Japanese ones wherever the screen is seen (a
 // wait or a pause):
 // - no Japanese is left in a translated text, and no text leaves the canvas or runs past
-//   column 79;
-// - a text overlaps only what its Japanese text overlapped (another text, a box, the board);
+//   column 79 (also where the Japanese is cut at the edge);
+// - a text overlaps only what its Japanese text overlapped (another text, a box, the board),
+//   and touches only what the Japanese touched (a text on its line, a coloured shape);
 // - a text inside a box or a coloured panel in Japanese stays inside it;
 // - no text is left on the screen that the Japanese screen had already covered or blanked.
 // Every run must draw the same calls apart from the texts; stand-in catalogues (every text
@@ -145,6 +146,30 @@ inline bool meets(const DrawRecord& text, const DrawRecord& other) {
     return intersects(t, boxOf(other));
 }
 
+// Whether a text stands against another text on its line with no blank pixel between
+// them, or within a pixel of a coloured shape beside it: read as one word, or as cut.
+// Punctuation that leans on its neighbour ("RED" + "'s turn", "Zh." at a border) leaves
+// the space its glyph does not fill, and is how a text goes on from another.
+inline bool touches(const DrawRecord& text, const DrawRecord& other) {
+    const auto isText = [](const DrawRecord& r) { return r.kind == Kind::Cells || r.kind == Kind::Text; };
+    if (!isText(other) && !(other.kind == Kind::Fill && other.colour != kBlack)) return false;
+    const Box t = boxOf(text), o = boxOf(other);
+    if (t.empty() || o.empty() || intersects(t, o) || t.y2 < o.y1 || o.y2 < t.y1) return false;
+    const int gap = std::max(o.x1 - t.x2, t.x1 - o.x2) - 1;
+    if (gap > (isText(other) ? 0 : 1)) return false;
+    const bool textLeft = t.x2 < o.x1;
+    const DrawRecord& left = textLeft ? text : other;
+    const DrawRecord& right = textLeft ? other : text;
+    const auto ink = [](const DrawRecord& r, bool last) {
+        const std::u32string s = decodeUtf8(r.text);
+        const auto k = last ? s.find_last_not_of(U" \u3000") : s.find_first_not_of(U" \u3000");
+        return k == std::u32string::npos ? U' ' : s[k];
+    };
+    const bool leansLeft = isText(right) && std::u32string_view(U",.;:!?)'\u2019").find(ink(right, false)) != std::u32string_view::npos;
+    const bool leansRight = isText(left) && std::u32string_view(U"(.,:;").find(ink(left, true)) != std::u32string_view::npos;
+    return !leansLeft && !leansRight;
+}
+
 inline std::string describe(const DrawRecord& r) {
     const char* what = r.kind == Kind::Cells ? "printed" : r.kind == Kind::Text ? "drawn" : "shape";
     std::string s = std::string(what) + " \"" + r.text + "\" at (" + std::to_string(r.x1) + "," +
@@ -244,12 +269,11 @@ inline std::vector<std::string> check(const std::vector<DrawRecord>& ja, const s
                     break;
                 }
             if (b.kind == Kind::Cells && b.x2 >= kCanvasWidth) report("runs past column 79: " + describe(b));
-            // A text that the Japanese screen already cuts at the edge (a number, the same in
-            // both) is not the translation's doing.
-            const auto leaves = [](const Box& ink) {
-                return !ink.empty() && (ink.x1 < 0 || ink.y1 < 0 || ink.x2 >= kCanvasWidth || ink.y2 >= kCanvasHeight);
-            };
-            if (b.kind == Kind::Text && leaves(boxOf(b)) && !(a.text == b.text && leaves(boxOf(a))))
+            // Also where the Japanese screen cuts the same text at the edge: a translation
+            // can place it where it is whole.
+            const Box ink = boxOf(b);
+            if (b.kind == Kind::Text && !ink.empty() &&
+                (ink.x1 < 0 || ink.y1 < 0 || ink.x2 >= kCanvasWidth || ink.y2 >= kCanvasHeight))
                 report("leaves the canvas: " + describe(b));
         }
         sj.apply(k);
@@ -277,6 +301,9 @@ inline std::vector<std::string> check(const std::vector<DrawRecord>& ja, const s
                 if (clears && (o < t || tk == Kind::Cells)) continue;
                 if (meets(en[t], en[o]) && !meets(ja[t], ja[o]))
                     report("overlaps: " + describe(en[t]) + " and " + describe(en[o]));
+                else if (touches(en[t], en[o]) && !touches(ja[t], ja[o]) && !meets(ja[t], ja[o]) &&
+                         (t < o || (ok != Kind::Cells && ok != Kind::Text)))
+                    report("touches: " + describe(en[t]) + " and " + describe(en[o]));
                 // A box's outline or a coloured panel holds its text; black only clears, and
                 // what it leaves uncleared shows up as left on the screen.
                 const bool holds = ok == Kind::Box || (ok == Kind::Fill && en[o].colour != kBlack);

@@ -57,7 +57,8 @@ inline bool onBasePrompt(const Canvas& cv) {
 }
 inline bool onPurchasePrompt(const Canvas& cv) { return cv.pixel(470, 120) == kWhite && cv.pixel(471, 121) == kGrey; }
 inline bool onReplay(const Canvas& cv) {
-    return textAt(cv, 55, 1, 12).starts_with(tr("ＧＡＭＥ終了")) && cv.pixel(450, 118) == kWhite;
+    const std::string_view heading = tr("ＧＡＭＥ終了");
+    return textAt(cv, 55, 1, textCells(heading)) == heading && cv.pixel(450, 118) == kWhite;
 }
 // The player named in the header.
 inline int playerInHeader(const Canvas& cv) {
