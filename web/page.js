@@ -14,7 +14,8 @@
   // sleeps in one now with nothing queued.
   // And for the figures: when the first such wait began, and how many frames were painted
   // and how long they took in all, from the program's present to the canvas painted (ms).
-  const state = { waits: 0, waiting: false, firstWait: 0, frames: 0, frameTime: 0 };
+  // And where the picture sits in the canvas, in its pixels: [x, y, w, h].
+  const state = { waits: 0, waiting: false, firstWait: 0, frames: 0, frameTime: 0, picture: [0, 0, 0, 0] };
 
   // The codes screen/web_backend.cpp reads.
   const PRESS = 0, KEY = 1, F10 = 2, EXPOSE = 4, HELP = 5, PAGE_UP = 6, PAGE_DOWN = 7, NAVIGATE = 8, MOTION = 9;
@@ -33,12 +34,14 @@
     return [Math.max(0, Math.round(rect.width * ratio)), Math.max(0, Math.round(rect.height * ratio))];
   }
 
+  // The program paints the canvas whole at its next step; until then the old picture stays.
+  function repaintWhole() {
+    if (!queue.some((e) => e[0] === EXPOSE)) push(EXPOSE);
+  }
+
   function resized(size) {
     observed = size;
-    if (size[0] !== canvas.width || size[1] !== canvas.height) {
-      // Repainted whole by the program at its next step; until then the old picture stays.
-      if (!queue.some((e) => e[0] === EXPOSE)) push(EXPOSE);
-    }
+    if (size[0] !== canvas.width || size[1] !== canvas.height) repaintWhole();
   }
   try {
     new ResizeObserver((entries) => {
@@ -76,6 +79,9 @@
     if (last && last[0] === MOTION) (last[1] = at[0]), (last[2] = at[1]);
     else push(MOTION, at[0], at[1]);
   });
+  // A browser may drop a canvas's pixels (its context lost, then restored blank): the
+  // program paints it whole again.
+  canvas.addEventListener("contextrestored", repaintWhole);
   for (const type of ["contextmenu", "dblclick", "selectstart", "dragstart"])
     document.addEventListener(type, (e) => e.preventDefault());
   document.addEventListener("touchstart", (e) => e.preventDefault(), { passive: false });
@@ -123,11 +129,14 @@
     if (e.pointerType !== "mouse" && !touched) (touched = true), placeControl();
   }, true);
   document.addEventListener("fullscreenchange", () => placeControl());
-  if (control) control.addEventListener("click", (e) => (e.preventDefault(), toggleFullscreen()));
+  // On the lifting of the finger: the page cancels touches, so no click ever comes from one.
+  if (control) control.addEventListener("pointerup", (e) => (e.preventDefault(), toggleFullscreen()));
   function placeControl() {
     if (!control) return;
     if (!touched) return;  // hidden from the start; nothing to lay out
-    const ratio = window.devicePixelRatio || 1;
+    // Canvas pixels to a page pixel, as the canvas is laid out (as the pointer is mapped).
+    const rect = canvas.getBoundingClientRect();
+    const ratio = rect.width > 0 ? canvas.width / rect.width : window.devicePixelRatio || 1;
     const size = control.offsetWidth || 44;
     const rightRoom = (canvas.width - picture[0] - picture[2]) / ratio, bottomRoom = (canvas.height - picture[1] - picture[3]) / ratio;
     const show = touched && !!canvas.requestFullscreen && !document.fullscreenElement && (rightRoom >= size + 8 || bottomRoom >= size + 8);
@@ -187,7 +196,7 @@
         canvas.width = width;
         canvas.height = height;
       }
-      picture = pictureRect;
+      picture = state.picture = pictureRect;
       if (count && (!image || image.data.buffer !== HEAPU8.buffer || imageAt !== pixels || image.width !== width || image.height !== height)) {
         image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 4 * width * height), width, height);
         imageAt = pixels;
