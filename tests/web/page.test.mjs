@@ -19,6 +19,19 @@ async function shows(page, name, i, what) {
   check(seen.hash === steps(name)[i].hash && seen.width === 640, `${what} (${name} at wait ${i})`);
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// No-Angle War against the computer to the person's first move, clicked: the computer's
+// reply and its pauses follow. Returns how many waits the program had begun.
+async function firstMove(b) {
+  await withHooks(b.page, { seed: 12345 });
+  await b.page.goto(b.url + "?lang=ja");
+  let w = await idle(b.page);
+  for (const input of steps("pause-noangle").slice(0, 3).map((s) => s.input)) {
+    await b.page.mouse.click(...input.press);
+    w = await idle(b.page, w);
+  }
+  await b.page.mouse.click(...steps("pause-noangle")[3].input.press);
+  return w;
+}
 
 // Taps: a tap on a title box starts the game; two quick taps are two clicks.
 {
@@ -46,14 +59,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 {
   const b = await openBrowser(pageDir, { touch: true });
   try {
-    await withHooks(b.page, { seed: 12345 });
-    await b.page.goto(b.url + "?lang=ja");
-    let w = await idle(b.page);
-    for (const input of steps("pause-noangle").slice(0, 3).map((s) => s.input)) {
-      await b.page.mouse.click(...input.press);
-      w = await idle(b.page, w);
-    }
-    await b.page.mouse.click(...steps("pause-noangle")[3].input.press);
+    let w = await firstMove(b);
     await b.page.evaluate(() => {
       const c = document.getElementById("screen");
       for (let i = 0; i < 300; i++)
@@ -73,15 +79,8 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 {
   const b = await openBrowser(pageDir, { throttled: true });
   try {
-    await withHooks(b.page, { seed: 12345 });
-    await b.page.goto(b.url + "?lang=ja");
-    let w = await idle(b.page);
-    for (const input of steps("pause-noangle").slice(0, 3).map((s) => s.input)) {
-      await b.page.mouse.click(...input.press);
-      w = await idle(b.page, w);
-    }
+    let w = await firstMove(b);
     const started = Date.now();
-    await b.page.mouse.click(...steps("pause-noangle")[3].input.press);
     const other = await b.browser.newPage();
     await other.bringToFront();
     const hidden = await b.page.evaluate(() => [document.visibilityState, Module.tessaroPage.state.waiting]);
