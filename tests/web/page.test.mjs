@@ -73,6 +73,25 @@ async function firstMove(b) {
   }
 }
 
+// The page resized to 1 x 1 pixel and back while the computer replies: the game goes on,
+// and the board shows whole, exactly the desktop's.
+{
+  const b = await openBrowser(pageDir);
+  try {
+    let w = await firstMove(b);
+    await b.page.setViewport({ width: 1, height: 1 });
+    const replying = await b.page.evaluate(() => !Module.tessaroPage.state.waiting);
+    await sleep(300);
+    await b.page.setViewport({ width: 640, height: 432 });
+    w = await idle(b.page, w);
+    await sleep(100);
+    await shows(b.page, "pause-noangle", 4, `resized to 1 x 1 ${replying ? "while the computer replies" : "(too late: after the reply)"} and back, the board is whole and the desktop's`);
+  } finally {
+    failures.push(...b.errors);
+    await b.close();
+  }
+}
+
 // The tab hidden mid-game, its timers slowed as browsers slow them, and frozen for a while:
 // the computer's reply only comes later, and then it is exactly the desktop's. A canvas
 // whose pixels the browser dropped (its context restored blank) is painted whole again.
