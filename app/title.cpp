@@ -82,11 +82,17 @@ std::vector<GlyphRun> titleGlyphs() {
     return runs;
 }
 
-int menuHit(int x, int y) {
+int menuHit(Click c) {
+    const int x = c.x, y = c.y;
     if (x < 70 || x > 570 || y < 174 || y > 378) return 0;
     // The rows cover the whole band, the gaps between boxes included.
     const int row = y <= 223 ? 0 : y <= 275 ? 1 : y <= 327 ? 2 : 3;
     return (x < 320 ? 1 : 5) + row;
+}
+
+int menuChoiceAt(const Menu& menu, Click c) {
+    const int hit = menuHit(c);
+    return hit == kExitChoice || (hit != 0 && menu[hit - 1].play) ? hit : 0;
 }
 
 void playMenuChoice(const Menu& menu, int choice) {
@@ -107,11 +113,7 @@ void showTitleScreen(const Menu& menu) {
     const RulesOnF1 rules(tessaroHelp());
     for (;;) {
         drawTitleScreen();
-        // A box without a game (only in tests) is not clicked.
-        const int choice = waitForHit([&menu](Click c) {
-            const int hit = menuHit(c.x, c.y);
-            return hit == kExitChoice || (hit != 0 && menu[hit - 1].play) ? hit : 0;
-        });
+        const int choice = waitForHit(menuChoiceAt, menu);
         if (choice == kExitChoice) throw ProgramExit{};
         playMenuChoice(menu, choice);
     }

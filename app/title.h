@@ -22,8 +22,10 @@ using Menu = std::array<MenuGame, 7>;
 void drawTitleScreen();
 // Every glyph drawTitleScreen draws, for rendering them before the window is up.
 std::vector<GlyphRun> titleGlyphs();
-// The menu choice a click at (x,y) selects: 1-7, 8 for the exit box, 0 for nothing.
-int menuHit(int x, int y);
+// The menu choice a click selects: 1-7, 8 for the exit box, 0 for nothing.
+int menuHit(Click c);
+// The same, 0 also for the box of a game the menu lacks (only in tests).
+int menuChoiceAt(const Menu& menu, Click c);
 // Plays menu choice 1-7 until its player declines a replay, with F10 bound for the game
 // that takes it and switched off again afterwards.
 void playMenuChoice(const Menu& menu, int choice);

@@ -132,14 +132,17 @@ std::string readFile(const char* path) {
 }
 
 // What the exit box leaves: one line, and a box that starts Tessaro again.
+using tessaro::N_;
+constexpr tessaro::LabelledBox kStartAgain{{236, 210, 404, 250}, {256, 221}, N_("もう一度はじめる")};
+bool startAgainAt(tessaro::Click c) { return kStartAgain.box.strictlyContains(c.x, c.y); }
+
 [[noreturn]] void showEnded() {
     using namespace tessaro;
-    static constexpr LabelledBox kStartAgain{{236, 210, 404, 250}, {256, 221}, N_("もう一度はじめる")};
     disableF10();
     clearScreen();
     drawHeading(236, 170, N_("Tessaro は終了しました"), kWhite);
     drawLabelledBox(kStartAgain);
-    waitForHit([](Click c) { return kStartAgain.box.strictlyContains(c.x, c.y) ? std::optional(true) : std::nullopt; });
+    waitForHit(startAgainAt);
     pageRestart();
     for (;;) screen().waitAndDispatch(-1);  // until the page goes
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace tessaro {
 
@@ -114,6 +115,16 @@ void printAt(int col, int row, int colour, std::string_view text) {
     printText({text});
 }
 
+void printBlanks(int col, int row, int cells) {
+    moveCursor(col, row);
+    printText({std::string(static_cast<std::size_t>(cells), ' ')});
+}
+
+void printBlanks(int col, int row, int cells, int colour) {
+    setTextColour(colour);
+    printBlanks(col, row, cells);
+}
+
 void fillBox(const Rect& r, int colour) { fillBox(r.x1, r.y1, r.x2, r.y2, colour); }
 
 void printSideToMove(int col, int row, int side) {
@@ -150,16 +161,16 @@ void printResult(int col, int row, Result result) {
     printText({tr("  勝利")});
 }
 
-std::optional<bool> yesNoHit(const Rect& yes, const Rect& no, int x, int y) {
-    if (yes.strictlyContains(x, y)) return true;
-    if (no.strictlyContains(x, y)) return false;
+std::optional<bool> yesNoHit(const Rect& yes, const Rect& no, Click c) {
+    if (yes.strictlyContains(c.x, c.y)) return true;
+    if (no.strictlyContains(c.x, c.y)) return false;
     return std::nullopt;
 }
 
 bool askYesNo(const LabelledBox& yes, const LabelledBox& no) {
     drawLabelledBox(yes);
     drawLabelledBox(no);
-    return *waitForHit([&](Click c) { return yesNoHit(yes.box, no.box, c.x, c.y); });
+    return *waitForHit(yesNoHit, yes.box, no.box);
 }
 
 bool askYesNoQuestion(int x, std::string_view question) {
@@ -170,28 +181,41 @@ bool askYesNoQuestion(int x, std::string_view question) {
     return askYesNo(kYes, kNo);
 }
 
-std::optional<Replay> replayHit(const ReplayQuestion& q, int x, int y) {
-    if (y < q.clickTop || y > q.clickBottom) return std::nullopt;
-    if (x > q.yes.box.x1 && x < q.yes.box.x2) return Replay::Yes;
-    if (x > q.no.box.x1 && x < q.no.box.x2) return Replay::No;
+std::optional<Replay> replayHit(const ReplayQuestion& q, Click c) {
+    if (q.yesBand.contains(c.x, c.y)) return Replay::Yes;
+    if (q.noBand.contains(c.x, c.y)) return Replay::No;
     return std::nullopt;
 }
 
+void drawReplayQuestion(const ReplayQuestion& q) {
+    const std::string_view text = tr(q.text);
+    if (q.onTextLayer) printAt(q.question.x, q.question.y, q.colour, text);
+    else drawText(q.question.x, q.question.y, text, q.scale, q.scale, q.colour);
+    for (const LabelledBox* b : {&q.yes, &q.no}) {
+        const Rect& r = b->box;
+        drawBox(r.x1, r.y1, r.x2, r.y2, kWhite);
+        fillBox(r.x1 + 1, r.y1 + q.interiorTop, r.x2 - 1, r.y2 - 1, kGrey);
+        drawBoxLabel(*b);
+    }
+}
+
 Replay askReplay(const ReplayQuestion& q) {
-    drawText(q.question.x, q.question.y, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
-    drawLabelledBox(q.yes);
-    drawLabelledBox(q.no);
-    return *waitForHit([&](Click c) { return replayHit(q, c.x, c.y); });
+    drawReplayQuestion(q);
+    return *waitForHit(replayHit, q);
 }
 
 Replay askReplay() {
     // The band of y is five pixels inside the boxes at the top and at the bottom.
-    static constexpr ReplayQuestion kRightPanel{{460, 170},
-                                                {{450, 209, 522, 241}, {462, 216}, N_("ＹＥＳ")},
-                                                {{540, 209, 615, 241}, {560, 216}, N_("ＮＯ")},
-                                                214,
-                                                236};
+    static constexpr LabelledBox kYes{{450, 209, 522, 241}, {462, 216}, N_("ＹＥＳ")};
+    static constexpr LabelledBox kNo{{540, 209, 615, 241}, {560, 216}, N_("ＮＯ")};
+    static constexpr ReplayQuestion kRightPanel{
+        {460, 170}, kYes, kNo, betweenSides(kYes.box, 214, 236), betweenSides(kNo.box, 214, 236)};
     return askReplay(kRightPanel);
+}
+
+void playUntilDeclined(const std::function<Replay()>& playOne) {
+    while (playOne() == Replay::Yes) {
+    }
 }
 
 bool isComputer(PlayerSetup setup, int side) {
@@ -210,20 +234,20 @@ void whoPlaysFirst() {
     drawText(256, 364, tr("Click Left Button"), 1, 1, kYellow);
 }
 
-int optionHit(std::span<const LabelledBox> boxes, int x, int y) {
+int optionHit(std::span<const LabelledBox> boxes, Click c) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Rect& r = boxes[i].box;
-        if (x >= r.x1 && x <= r.x2 && y > r.y1 && y < r.y2) return static_cast<int>(i) + 1;
+        if (c.x >= r.x1 && c.x <= r.x2 && c.y > r.y1 && c.y < r.y2) return static_cast<int>(i) + 1;
     }
     return 0;
 }
 
 // y 133-173, 183-223, 233-273 or 283-323, with x 160-480.
-int whoPlaysFirstHit(int x, int y) { return optionHit(kSelectorBoxes, x, y); }
+int whoPlaysFirstHit(Click c) { return optionHit(kSelectorBoxes, c); }
 
 PlayerSetup chooseWhoPlaysFirst() {
     whoPlaysFirst();
-    return static_cast<PlayerSetup>(waitForHit([](Click c) { return whoPlaysFirstHit(c.x, c.y); }));
+    return static_cast<PlayerSetup>(waitForHit(whoPlaysFirstHit));
 }
 
 }  // namespace tessaro

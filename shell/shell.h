@@ -71,7 +71,7 @@ void drawLabelledBoxes(std::span<const LabelledBox> boxes);
 // The option screens' rule for a column of boxes: x within the boxes' sides, borders
 // included, and y strictly between the top and bottom of one box. Returns 1 for the first
 // box, and so on; 0 for a click on none.
-int optionHit(std::span<const LabelledBox> boxes, int x, int y);
+int optionHit(std::span<const LabelledBox> boxes, Click c);
 
 // Player setup from the who-plays-first selector.
 enum class PlayerSetup : int {
@@ -101,8 +101,8 @@ constexpr std::array<LabelledBox, 4> whoPlaysFirstBoxes(int dx = 0) {
 }
 // Draws the selector.
 void whoPlaysFirst();
-// The setup a click at (x,y) selects, or 0 when it hits no box.
-int whoPlaysFirstHit(int x, int y);
+// The setup a click selects, or 0 when it hits no box.
+int whoPlaysFirstHit(Click c);
 // Draws the selector and waits until a click selects a setup.
 PlayerSetup chooseWhoPlaysFirst();
 
@@ -132,18 +132,28 @@ private:
 };
 
 // Waits for clicks until `hit` maps one to an answer (anything that tests true), and
-// returns it: the loop of every screen that ignores clicks outside its targets. The hit
-// test, a pure function of the click, is also what the keyboard's focus finds the targets
-// by, so a key reaches exactly what a click can.
-template <typename Hit>
-auto waitForHit(Hit&& hit) {
-    using Answer = std::remove_cvref_t<std::invoke_result_t<Hit&, Click>>;
+// returns it: the loop of every screen that ignores clicks outside its targets. `hit` is
+// called as hit(args..., click): the game as it stands, say, then the click. The hit test,
+// a pure function of the click, is also what the keyboard's focus finds the targets by,
+// so a key reaches exactly what a click can.
+template <typename Hit, typename... Args>
+auto waitForHit(const Hit& hit, const Args&... args) {
+    const auto answerAt = [&](Click c) { return std::invoke(hit, args..., c); };
+    using Answer = std::remove_cvref_t<std::invoke_result_t<decltype(answerAt)&, Click>>;
     AnswerNumbers<Answer> numbers;
-    const WaitTargets targets([&](Point p) { return numbers.number(hit(Click{p.x, p.y})); });
+    const WaitTargets targets([&](Point p) { return numbers.number(answerAt(Click{p.x, p.y})); });
     for (;;) {
         const Click c = waitForClick();
-        if (auto answer = hit(c)) return answer;
+        if (auto answer = answerAt(c)) return answer;
     }
+}
+
+// Waits for keys until `hit` maps one to an answer, and returns it: the loop of a screen
+// that reads keys (Pentagon War's F10 screen) and asks again after any other.
+template <typename Hit>
+auto waitForKeyHit(const Hit& hit) {
+    for (;;)
+        if (auto answer = hit(waitKey())) return answer;
 }
 
 // Waits for a click anywhere: the whole canvas is one target.
@@ -151,6 +161,10 @@ void waitForAnyClick();
 
 // Moves the cursor, sets the text colour and prints.
 void printAt(int col, int row, int colour, std::string_view text);
+// Blanks `cells` text cells from (col, row), in the text colour in use; or in `colour`,
+// which then stays in use, as printAt leaves it.
+void printBlanks(int col, int row, int cells);
+void printBlanks(int col, int row, int cells, int colour);
 void fillBox(const Rect& r, int colour);
 
 // The turn line of the two-player games: "ＢＬＵＥ" or "ＲＥＤ　", then "の番です".
@@ -167,7 +181,7 @@ Result resultOf(int blueCount, int redCount);
 void printResult(int col, int row, Result result);
 
 // Which of the two rectangles a click is strictly inside: true for `yes`, nothing for neither.
-std::optional<bool> yesNoHit(const Rect& yes, const Rect& no, int x, int y);
+std::optional<bool> yesNoHit(const Rect& yes, const Rect& no, Click c);
 // Draws the two boxes and waits for a click that yesNoHit answers: true for `yes`.
 bool askYesNo(const LabelledBox& yes, const LabelledBox& no);
 // The YES/NO question of Square War's handicap and Hex War's optional rules: the question
@@ -176,20 +190,34 @@ bool askYesNoQuestion(int x, std::string_view question);
 
 // The replay question's answer, for the games' end screens.
 enum class Replay { Yes, No };
-// Where a game asks it: "ＲＥＰＬＡＹ ？" at `question`, a YES and a NO box below. A click
-// counts with clickTop <= y <= clickBottom and x strictly inside a box, so the band of y is
-// the game's own (it may be narrower than the boxes).
+// Where and how a game asks it: the question ("ＲＥＰＬＡＹ ？" unless the game words it
+// otherwise), drawn at `question` at `scale` in `colour`, or printed there on the text
+// layer; a YES and a NO box. A click answers within its band, borders included, which is
+// the game's own: narrower than its box, or wider, reaching over a gap.
 struct ReplayQuestion {
-    Point question;
+    Point question;  // a pixel, or a text cell where onTextLayer
     LabelledBox yes, no;
-    int clickTop, clickBottom;
+    Rect yesBand, noBand;
+    const char* text = N_("ＲＥＰＬＡＹ ？");
+    int scale = 1;
+    int colour = kGreen;  // a text colour where onTextLayer
+    bool onTextLayer = false;
+    int interiorTop = 1;  // how far below a box's top its grey begins: 1 for a click box
 };
-// The answer a click at (x,y) gives, or nothing when it hits neither box.
-std::optional<Replay> replayHit(const ReplayQuestion& q, int x, int y);
+// The pixels strictly between a box's sides, from row `top` to row `bottom`: the band of
+// a replay answer that takes clicks on a band of rows of its own.
+constexpr Rect betweenSides(const Rect& box, int top, int bottom) { return {box.x1 + 1, top, box.x2 - 1, bottom}; }
+// The answer a click gives, or nothing when it is in neither band.
+std::optional<Replay> replayHit(const ReplayQuestion& q, Click c);
+void drawReplayQuestion(const ReplayQuestion& q);
 // Draws the question and waits for a click that answers it.
 Replay askReplay(const ReplayQuestion& q);
 // The replay question on the right-hand panel, as Square War and Triangle War ask it:
 // "ＲＥＰＬＡＹ ？" above a YES and a NO box, taking clicks with 214 <= y <= 236.
 Replay askReplay();
+
+// Plays one game after another, each from its first screen, until the player declines a
+// replay: the loop of every game's entry point.
+void playUntilDeclined(const std::function<Replay()>& playOne);
 
 }  // namespace tessaro

@@ -96,16 +96,6 @@ constexpr Rect kHeader{320, 9, 639, 29};
 constexpr Rect kAnnouncement{320, 9, 569, 29};
 constexpr Rect kWinnerArea{320, 0, 639, 35};
 
-// The replay answers' boxes are drawn by hand, their interiors starting a pixel lower than
-// a click box's; the labels follow the box label rule. Clicks are taken over both boxes and
-// the gap between them, borders included, split at x 470.
-constexpr Rect kYesBox{340, 387, 460, 431}, kNoBox{480, 387, 600, 431};
-constexpr LabelledBox kYesLabel{kYesBox, {352, 392}, N_("ＹＥＳ"), 2, 2};
-constexpr LabelledBox kNoLabel{kNoBox, {508, 392}, N_("ＮＯ"), 2, 2};
-Rect replayInterior(const Rect& r) { return {r.x1 + 1, r.y1 + 2, r.x2 - 1, r.y2 - 1}; }
-constexpr Rect kReplayBand{340, 387, 600, 431};
-constexpr int kReplayNoFrom = 470;
-
 Rect inset(const Rect& r) { return {r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}; }
 
 std::string_view powerText(int p) { return tr(powerName(p)); }
@@ -166,11 +156,6 @@ std::optional<int> armyChosenAt(const HegemonGame& g, Click click) {
     return std::nullopt;
 }
 
-std::optional<Replay> replayAt(Click click) {
-    if (!kReplayBand.contains(click.x, click.y)) return std::nullopt;
-    return click.x < kReplayNoFrom ? Replay::Yes : Replay::No;
-}
-
 }  // namespace hegemon
 
 namespace {
@@ -228,10 +213,10 @@ int askStrength(int k, StrengthRange range) {
         if (allowed) drawClickBox(valueBox(c, r));
         drawText(138 + 70 * c + (v < 10 ? 16 : 0), 130 + 40 * r, numberText(v), 4, 2, allowed ? kYellow : kRed);
     }
-    printAt(kStrengthPromptAt.x, kStrengthPromptAt.y, kTextWhite, std::string(kStrengthPromptBlanks, ' '));
+    printBlanks(kStrengthPromptAt.x, kStrengthPromptAt.y, kStrengthPromptBlanks, kTextWhite);
     moveCursor(kStrengthPromptAt.x, kStrengthPromptAt.y);
     printText({message(tr("第{1}軍団の戦力はいくつにしますか ?"), {k})});
-    return *waitForHit([range](Click c) { return strengthChosenAt(range, c); });
+    return *waitForHit(strengthChosenAt, range);
 }
 
 void chooseStrengths(HegemonGame& g) {
@@ -358,7 +343,7 @@ int askArmy(const HegemonGame& g) {
         printArmy(g, k, kTextYellow);
     }
     printAt(kArmyPromptAt.x, kArmyPromptAt.y, kTextWhite, tr("秦は、どの軍団を派遣しますか ?"));
-    const int chosen = *waitForHit([&g](Click c) { return armyChosenAt(g, c); });
+    const int chosen = *waitForHit(armyChosenAt, g);
     for (int k = 1; k <= kArmies; ++k) {
         if (!offered(g, k)) continue;
         fillBox(armyBox(k), kBlack);
@@ -429,15 +414,9 @@ Replay endScreen(const HegemonGame& g) {
     fillBox(kWinnerArea, kBlack);
     // TRANSLATORS: {1} is the winning power; drawn twice the size from x 286, at most 22 cells.
     drawText(286, 0, message(tr("{1}は列強の盟主となった"), {powerText(finalWinner(g))}), 2, 2, kYellow);
-    printAt(0, kArmyRow, kTextWhite, std::string(kArmyRowBlanks, ' '));
-    printAt(0, kArmyStrengthRow, kTextWhite, std::string(kArmyRowBlanks, ' '));
-    drawText(60, 392, tr("ＲＥＰＬＡＹ ?"), 2, 2, kWhite);
-    for (const LabelledBox& answer : {kYesLabel, kNoLabel}) {
-        drawBox(answer.box.x1, answer.box.y1, answer.box.x2, answer.box.y2, kWhite);
-        fillBox(replayInterior(answer.box), kGrey);
-        drawBoxLabel(answer);
-    }
-    return *waitForHit(replayAt);
+    printBlanks(0, kArmyRow, kArmyRowBlanks, kTextWhite);
+    printBlanks(0, kArmyStrengthRow, kArmyRowBlanks, kTextWhite);
+    return askReplay(kReplay);
 }
 
 Replay playOneGame(const Observer& observer) {
@@ -462,8 +441,7 @@ Replay playOneGame(const Observer& observer) {
 }  // namespace
 
 void playCentralPlainHegemon(const hegemon::Observer& observer) {
-    while (playOneGame(observer) == Replay::Yes) {
-    }
+    playUntilDeclined([&] { return playOneGame(observer); });
 }
 
 void playCentralPlainHegemon() { playCentralPlainHegemon(hegemon::Observer{}); }

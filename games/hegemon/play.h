@@ -28,8 +28,18 @@ std::optional<int> optionChosenAt(Click click);
 std::optional<int> strengthChosenAt(StrengthRange range, Click click);
 // The army 秦 sends: one offered for this round's dispute.
 std::optional<int> armyChosenAt(const HegemonGame& g, Click click);
-// The replay question.
-std::optional<Replay> replayAt(Click click);
+// The replay question at the foot of the board: its boxes drawn by hand, their interiors
+// starting a pixel lower than a click box's. Clicks are taken over both boxes and the gap
+// between them, borders included, split at x 470.
+constexpr ReplayQuestion kReplay{.question = {60, 392},
+                                 .yes = {{340, 387, 460, 431}, {352, 392}, N_("ＹＥＳ"), 2, 2},
+                                 .no = {{480, 387, 600, 431}, {508, 392}, N_("ＮＯ"), 2, 2},
+                                 .yesBand = {340, 387, 469, 431},
+                                 .noBand = {470, 387, 600, 431},
+                                 .text = N_("ＲＥＰＬＡＹ ?"),
+                                 .scale = 2,
+                                 .colour = kWhite,
+                                 .interiorTop = 2};
 
 }  // namespace hegemon
 

@@ -71,12 +71,12 @@ std::string eventValueText(int frequency) {
 }
 
 void printValue(int row, const std::string& text) {
-    view::printBlanks(kValueCol, row, kValueWidth);
+    printBlanks(kValueCol, row, kValueWidth, kTextWhite);
     printAt(kValueCol, row, kTextYellow, text);
 }
 
 void eraseValues() {
-    for (int row = 12; row <= 18; row += 2) view::printBlanks(kValueCol, row, kValueWidth);
+    for (int row = 12; row <= 18; row += 2) printBlanks(kValueCol, row, kValueWidth, kTextWhite);
 }
 
 int choosePlayers() {
@@ -89,7 +89,7 @@ int choosePlayers() {
     }
     drawHeading(180, 136, N_("（コンピュータープレイヤーも含めて）"), kYellow);
     drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
-    const int players = waitForHit([](Click c) { return playersHit(c.x, c.y); });
+    const int players = waitForHit(playersHit);
     for (int i = 2; i <= 6; ++i)
         if (i != players) fillBox(playersBox(i), kBlack);
     fillBox(kPlayersHint, kBlack);
@@ -107,7 +107,7 @@ Change chooseChange(int victory, const EventFrequencies& f) {
     printValue(14, eventValueText(f.rebellion));
     printValue(16, eventValueText(f.tax));
     printValue(18, eventValueText(f.earthquake));
-    const Change c = static_cast<Change>(waitForHit([](Click c) { return optionHit(kChangeBoxes, c.x, c.y); }));
+    const Change c = static_cast<Change>(waitForHit(optionHit, kChangeBoxes));
     // The values are text, above every graphic: they would show through the next screen.
     eraseValues();
     return c;
@@ -122,7 +122,7 @@ int chooseVictory() {
         drawText(box.x1 - 10 + (value < 10 ? 9 : 0), box.y1 + 10, numberText(value), 2, 1, kYellow);
     }
     drawText(240, 162, tr("勝利条件は何領域にしますか ?"), 1, 1, kWhite);
-    return waitForHit([](Click c) { return victoryHit(c.x, c.y); });
+    return waitForHit(victoryHit);
 }
 
 // The Japanese asks the same for the three events and leaves the event to the box just
@@ -148,7 +148,7 @@ int chooseFrequency(Change event) {
         drawText(box.x1 + shift, box.y1 + 3, numberText(i), 1, 1, kYellow);
     }
     drawText(220, 162, frequencyQuestion(event), 1, 1, kWhite);
-    return *waitForHit([](Click c) { return frequencyHit(c.x, c.y); });
+    return *waitForHit(frequencyHit);
 }
 
 void changeOptions(int& victory, EventFrequencies& f) {
@@ -175,27 +175,27 @@ bool askPerson(int i) {
 
 }  // namespace
 
-int playersHit(int x, int y) {
-    if (!kPlayersBand.contains(x, y)) return 0;
-    return (x - 205) / 46 + 2;
+int playersHit(Click c) {
+    if (!kPlayersBand.contains(c.x, c.y)) return 0;
+    return (c.x - 205) / 46 + 2;
 }
 
-int victoryHit(int x, int y) {
-    if (!kVictoryGrid.contains(x, y)) return 0;
-    const int k = (y - kVictoryBandTop) / 46;
+int victoryHit(Click c) {
+    if (!kVictoryGrid.contains(c.x, c.y)) return 0;
+    const int k = (c.y - kVictoryBandTop) / 46;
     for (int j = 0; j < 11; ++j) {
         const Rect box = victoryBox(j);
-        if (box.x1 < x && x < box.x2) return 11 * k + j + 6;
+        if (box.x1 < c.x && c.x < box.x2) return 11 * k + j + 6;
     }
     return 0;
 }
 
-std::optional<int> frequencyHit(int x, int y) {
-    if (!kFrequencyGrid.contains(x, y)) return std::nullopt;
-    const int k = (y - kFrequencyBandTop) / 36;
+std::optional<int> frequencyHit(Click c) {
+    if (!kFrequencyGrid.contains(c.x, c.y)) return std::nullopt;
+    const int k = (c.y - kFrequencyBandTop) / 36;
     for (int j = 0; j < 17; ++j) {
         const Rect box = frequencyBox(j);
-        if (!(box.x1 < x && x < box.x2)) continue;
+        if (!(box.x1 < c.x && c.x < box.x2)) continue;
         const int v = 17 * k + j;
         if (v > 100) return std::nullopt;
         return v;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "games/hex/rules.h"
+#include "screen/services.h"
 
 namespace tessaro::hex {
 
@@ -14,8 +15,8 @@ void chooseOptions(HexGame& g, EventFrequencies& frequencies);
 
 // The hit tests of the option screens: what a click chooses, 0 or nothing for a click on
 // no box.
-int playersHit(int x, int y);                  // 2-6, or 0
-int victoryHit(int x, int y);                  // 6-60, or 0
-std::optional<int> frequencyHit(int x, int y); // 0-100
+int playersHit(Click c);                   // 2-6, or 0
+int victoryHit(Click c);                   // 6-60, or 0
+std::optional<int> frequencyHit(Click c);  // 0-100
 
 }  // namespace tessaro::hex

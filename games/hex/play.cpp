@@ -102,13 +102,13 @@ private:
     }
     // The prompt's two lines of text; its drawn lines go with kBasePanel.
     static void clearBasePrompt() {
-        view::printBlanks(35, 1, 44);
-        view::printBlanks(45, 3, 34);
+        printBlanks(35, 1, 44, kTextWhite);
+        printBlanks(45, 3, 34, kTextWhite);
     }
 
     int askBase(int p) {
         drawBasePrompt(p);
-        return *waitForHit([this](Click c) { return view::baseAt(g_, c); });
+        return *waitForHit(view::baseAt, g_);
     }
 
     void chooseBases() {
@@ -239,7 +239,7 @@ private:
     // The land a person buys, or nothing for "購入しない".
     std::optional<LandRef> askPurchase(int p) {
         drawPurchasePrompt(p);
-        const view::PurchaseChoice choice = *waitForHit([&](Click c) { return view::purchaseAt(g_, p, c); });
+        const view::PurchaseChoice choice = *waitForHit(view::purchaseAt, g_, p);
         view::erasePurchasableMarks(g_.board);
         return choice.land;
     }
@@ -247,12 +247,12 @@ private:
     // ---- Events and rent ------------------------------------------------------------------
 
     static void clearEventLines(int first, int last) {
-        for (int row = first; row <= last; ++row) view::printBlanks(kEventCol, row, kEventWidth);
+        for (int row = first; row <= last; ++row) printBlanks(kEventCol, row, kEventWidth, kTextWhite);
     }
     static void showEventHeading() { printAt(kEventCol, 0, kTextWhite, tr("イベントフェイズ")); }
     // The rent phase blanks the legend's prices and rents, up to the panel's right edge.
     static void clearPriceLegend() {
-        for (int t = 1; t <= kTypes; ++t) view::printBlanks(kPriceCol, 8 + 2 * t, 21);
+        for (int t = 1; t <= kTypes; ++t) printBlanks(kPriceCol, 8 + 2 * t, 21, kTextWhite);
     }
 
     void flash(const std::vector<LandRef>& lands) {
@@ -371,10 +371,7 @@ private:
 }  // namespace
 
 void playHexWar(const hex::Observer& observer) {
-    for (;;) {
-        HexPlay game(observer);
-        if (game.play() == Replay::No) return;
-    }
+    playUntilDeclined([&] { return HexPlay(observer).play(); });
 }
 
 void playHexWar() { playHexWar(hex::Observer{}); }

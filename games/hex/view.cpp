@@ -96,9 +96,10 @@ void drawBackToNeutral(const HexBoard& b, LandRef l) {
 
 Point cornerMarkAt(int k) { return kCornerMarks[k]; }
 
-bool cornerHit(int k, int x, int y) { return kCornerHits[k].strictlyContains(x, y); }
+bool cornerHit(int k, Click c) { return kCornerHits[k].strictlyContains(c.x, c.y); }
 
-std::optional<LandRef> landAt(int x, int y) {
+std::optional<LandRef> landAt(Click c) {
+    const int x = c.x, y = c.y;
     // A purchase click counts within these limits only, narrower than the column bands
     // (x 33 to 384) and than the board's drawing (x 27 to 390).
     constexpr Rect kClickLimits{38, 0, 379, 396};
@@ -113,13 +114,13 @@ std::optional<LandRef> landAt(int x, int y) {
 
 std::optional<int> baseAt(const HexGame& g, Click c) {
     for (int k = 1; k <= kCorners; ++k)
-        if (cornerFree(g, k) && cornerHit(k, c.x, c.y)) return k;
+        if (cornerFree(g, k) && cornerHit(k, c)) return k;
     return std::nullopt;
 }
 
 std::optional<PurchaseChoice> purchaseAt(const HexGame& g, int p, Click c) {
     if (kNoPurchase.box.strictlyContains(c.x, c.y)) return PurchaseChoice{};
-    const std::optional<LandRef> land = landAt(c.x, c.y);
+    const std::optional<LandRef> land = landAt(c);
     if (land && purchasable(g, *land, p)) return PurchaseChoice{land};
     return std::nullopt;
 }
@@ -141,7 +142,5 @@ void printLands(const HexGame& g, int p) {
     setTextColour(kTextYellow);
     printFormatted("##", {g.players[p].lands});
 }
-
-void printBlanks(int col, int row, int n) { printAt(col, row, kTextWhite, std::string(static_cast<std::size_t>(n), ' ')); }
 
 }  // namespace tessaro::hex::view

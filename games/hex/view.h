@@ -13,12 +13,12 @@ namespace tessaro::hex::view {
 
 // The purchase prompt's box for buying nothing more this turn.
 constexpr LabelledBox kNoPurchase{{470, 120, 570, 150}, {480, 126}, N_("購入しない")};
-// The end screen's question; it takes clicks over the boxes' whole height, borders included.
-constexpr ReplayQuestion kReplay{{460, 85},
-                                 {{450, 118, 522, 146}, {462, 123}, N_("ＹＥＳ")},
-                                 {{540, 118, 615, 146}, {560, 123}, N_("ＮＯ")},
-                                 118,
-                                 146};
+// The end screen's question; it takes clicks strictly between the boxes' sides, over their
+// whole height, borders included.
+constexpr LabelledBox kReplayYesBox{{450, 118, 522, 146}, {462, 123}, N_("ＹＥＳ")};
+constexpr LabelledBox kReplayNoBox{{540, 118, 615, 146}, {560, 123}, N_("ＮＯ")};
+constexpr ReplayQuestion kReplay{{460, 85}, kReplayYesBox, kReplayNoBox, betweenSides(kReplayYesBox.box, 118, 146),
+                                 betweenSides(kReplayNoBox.box, 118, 146)};
 
 // The letter of letter numbers 1-9, "Ａ" to "Ｉ" in the language in use.
 std::string_view letterText(int letter);
@@ -45,10 +45,10 @@ void drawBackToNeutral(const HexBoard& b, LandRef land);
 // The "※" on corner k during base selection (one pixel lower than on other lands).
 Point cornerMarkAt(int k);
 // Corner k's hit area, strictly inside.
-bool cornerHit(int k, int x, int y);
+bool cornerHit(int k, Click c);
 
 // The land a purchase click selects by its column band and row band, or nothing.
-std::optional<LandRef> landAt(int x, int y);
+std::optional<LandRef> landAt(Click c);
 
 // What a person's clicks mean, from the game as it stands; nothing for a click that is
 // ignored.
@@ -67,6 +67,5 @@ void printStatusLine(const HexGame& g, int p);
 void printAssets(const HexGame& g, int p);
 // Only the lands, as a rebellion prints them.
 void printLands(const HexGame& g, int p);
-void printBlanks(int col, int row, int n);
 
 }  // namespace tessaro::hex::view

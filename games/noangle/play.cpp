@@ -73,11 +73,6 @@ constexpr LabelledBox kRotateBoxes[4] = {
 constexpr Direction kRotateDirections[4] = {Direction::Up, Direction::Down, Direction::Right, Direction::Left};
 constexpr LabelledBox kTakeBackBox{{430, 316, 602, 342}, {490, 320}, N_("１手戻る")};
 
-constexpr LabelledBox kEndBoxes[3] = {
-    {{470, 212, 558, 246}, {490, 220}, N_("ＹＥＳ")},
-    {{470, 252, 558, 286}, {498, 260}, N_("ＮＯ")},
-    kTakeBackBox,
-};
 
 // The rows that answer on the right, unlike the rotation boxes, take a click over a span
 // of x with both ends included, but only strictly between their box's top and bottom.
@@ -85,10 +80,13 @@ constexpr Rect rowBand(const Rect& box, int x1, int x2) { return {x1, box.y1 + 1
 // On a turn "パス" and "１手戻る" answer over their boxes' whole width, borders included.
 constexpr Rect kPassBand = rowBand(kPassBox.box, 430, 602);
 constexpr Rect kTakeBackBand = rowBand(kTakeBackBox.box, 430, 602);
-// The end screen answers from x 470 to 602 only: YES and NO to the right of their boxes
-// too, and "１手戻る" not over its left part (x 430-469).
-constexpr Rect kYesBand = rowBand(kEndBoxes[0].box, 470, 602);
-constexpr Rect kNoBand = rowBand(kEndBoxes[1].box, 470, 602);
+// The end screen's replay question, with "１手戻る" under its boxes. It answers from x 470
+// to 602 only: YES and NO to the right of their boxes too, and "１手戻る" not over its left
+// part (x 430-469).
+constexpr LabelledBox kReplayYesBox{{470, 212, 558, 246}, {490, 220}, N_("ＹＥＳ")};
+constexpr LabelledBox kReplayNoBox{{470, 252, 558, 286}, {498, 260}, N_("ＮＯ")};
+constexpr ReplayQuestion kReplay{{460, 180}, kReplayYesBox, kReplayNoBox, rowBand(kReplayYesBox.box, 470, 602),
+                                 rowBand(kReplayNoBox.box, 470, 602)};
 constexpr Rect kEndTakeBackBand = rowBand(kTakeBackBox.box, 470, 602);
 
 // ---- Drawing ----------------------------------------------------------------------------
@@ -156,8 +154,8 @@ std::optional<Action> actionAt(const NoAngleGame& game, Click click) {
 
 std::optional<EndChoice> endChoiceAt(Click click) {
     if (kEndTakeBackBand.contains(click.x, click.y)) return EndChoice::TakeBack;
-    if (kYesBand.contains(click.x, click.y)) return EndChoice::Yes;
-    if (kNoBand.contains(click.x, click.y)) return EndChoice::No;
+    if (const std::optional<Replay> answer = replayHit(kReplay, click))
+        return *answer == Replay::Yes ? EndChoice::Yes : EndChoice::No;
     return std::nullopt;
 }
 
@@ -223,7 +221,7 @@ void clearTurnPanel(const Board& board) {
 
 Action personTurn(const NoAngleGame& game) {
     drawTurnPanel(game);
-    const Action action = *waitForHit([&game](Click c) { return actionAt(game, c); });
+    const Action action = *waitForHit(actionAt, game);
     if (action.kind == Step::Move) clearTurnPanel(game.board);
     return action;
 }
@@ -279,7 +277,7 @@ void printTurnNumber(int turn) {
     printText({message(tr("{1} 手目です"), {formatText("###", {turn})})});
 }
 
-void clearTurnLine(int blanks) { printAt(kTurnLineAt.x, kTurnLineAt.y, kTextWhite, std::string(blanks, ' ')); }
+void clearTurnLine(int blanks) { printBlanks(kTurnLineAt.x, kTurnLineAt.y, blanks, kTextWhite); }
 
 EndChoice endScreen(Counts n) {
     fillBox(kEndPanel, kBlack);
@@ -288,13 +286,13 @@ EndChoice endScreen(Counts n) {
     const Winner w = winner(n.blue, n.red);
     printResult(kResultAt.x, kResultAt.y,
                 w == Winner::Draw ? Result::Draw : w == Winner::Red ? Result::RedWins : Result::BlueWins);
-    drawText(460, 180, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
-    drawLabelledBoxes(kEndBoxes);
+    drawReplayQuestion(kReplay);
+    drawLabelledBox(kTakeBackBox);
     const EndChoice choice = *waitForHit(endChoiceAt);
     if (choice == EndChoice::TakeBack) {
         // Only the result texts go; the turn text above them stays.
-        printAt(kGameOverAt.x, kGameOverAt.y, kTextWhite, std::string(kEndTextBlanks, ' '));
-        printAt(kResultAt.x, kResultAt.y, kTextWhite, std::string(kEndTextBlanks, ' '));
+        printBlanks(kGameOverAt.x, kGameOverAt.y, kEndTextBlanks, kTextWhite);
+        printBlanks(kResultAt.x, kResultAt.y, kEndTextBlanks, kTextWhite);
         fillBox(kEndPanel, kBlack);
     }
     return choice;
@@ -339,7 +337,7 @@ void playNoAngleWar() { playNoAngleWar(Observer{}); }
 
 void playNoAngleWar(const Observer& observer) {
     const Observer observe = observer ? observer : Observer([](Step, const NoAngleGame&) {});
-    for (;;) {
+    playUntilDeclined([&] {
         NoAngleGame game;
         choosePlayers(game);
         const Replay answer = playGame(game, observe);
@@ -347,8 +345,8 @@ void playNoAngleWar(const Observer& observer) {
         game.board = Board{};
         game.history = {};
         observe(Step::Left, game);
-        if (answer == Replay::No) return;
-    }
+        return answer;
+    });
 }
 
 }  // namespace tessaro

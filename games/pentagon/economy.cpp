@@ -54,7 +54,7 @@ struct Economy {
         // TRANSLATORS: this and "何人の兵を雇いますか ?" print over each other: the same width.
         printPrompt(kTextWhite, tr("どの領域に雇いますか ?"));
         printTotalMoney(me().money);
-        const HireAction a = *waitForHit([this](Click c) { return hireAt(g(), p, c); });
+        const HireAction a = *waitForHit(hireAt, g(), p);
         if (a.kind == HireAction::EndHiring) return HireStep::End;
         const int n = a.region;
         fillBox(kHireEndBox.box, kBlack);
@@ -104,7 +104,7 @@ struct Economy {
     void humanDismiss() {
         printPrompt(kTextWhite, tr("どの領域から解雇しますか ?"));
         for (;;) {
-            const int n = *waitForHit([this](Click c) { return dismissAt(g(), p, c); });
+            const int n = *waitForHit(dismissAt, g(), p);
             if (askDismissCount(n)) return;
         }
     }

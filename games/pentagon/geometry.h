@@ -80,11 +80,16 @@ constexpr Rect kKeypadClear{510, 99, 635, 229};
 
 constexpr Rect kPauseRect{45, 396, 119, 422};  // "表示終了"
 
-// The replay question's boxes. A click counts strictly between their sides, but on their
-// top and bottom borders too (y 124-146).
-constexpr Rect kReplayYesRect{470, 124, 542, 146};
-constexpr Rect kReplayNoRect{560, 124, 635, 146};
-constexpr Rect kReplayYesBand{470, 123, 542, 147};
-constexpr Rect kReplayNoBand{560, 123, 635, 147};
+// The replay question. Its boxes are not click boxes: the grey starts 3 pixels below the
+// top. A click counts strictly between their sides, but on their top and bottom borders
+// too (y 124-146).
+constexpr LabelledBox kReplayYesBox{{470, 124, 542, 146}, {482, 126}, N_("ＹＥＳ")};
+constexpr LabelledBox kReplayNoBox{{560, 124, 635, 146}, {580, 126}, N_("ＮＯ")};
+constexpr ReplayQuestion kReplay{.question = {460, 85},
+                                 .yes = kReplayYesBox,
+                                 .no = kReplayNoBox,
+                                 .yesBand = betweenSides(kReplayYesBox.box, 124, 146),
+                                 .noBand = betweenSides(kReplayNoBox.box, 124, 146),
+                                 .interiorTop = 3};
 
 }  // namespace tessaro::pentagon

@@ -30,7 +30,7 @@ std::optional<int> playerCountAt(Click c) {
     return (c.x - 192) / 64 + 2;
 }
 
-std::optional<bool> personAt(int i, Click c) { return yesNoHit(personYesRect(i), personNoRect(i), c.x, c.y); }
+std::optional<bool> personAt(int i, Click c) { return yesNoHit(personYesRect(i), personNoRect(i), c); }
 
 std::optional<int> baseAt(const PentagonGame& g, Click c) {
     const int n = regionAt(c.x, c.y);
@@ -66,7 +66,7 @@ std::optional<int> dismissAt(const PentagonGame& g, int p, Click c) {
     return n;
 }
 
-CountAction countAt(Click c, int most) {
+CountAction countAt(int most, Click c) {
     if (!kKeypadArea.contains(c.x, c.y)) return {CountAction::OffKeypad};
     const std::optional<int> d = digitAt(c);
     if (!d) return {CountAction::NoDigit};
@@ -75,7 +75,12 @@ CountAction countAt(Click c, int most) {
     return {CountAction::Count, *d};
 }
 
-std::optional<bool> replayAt(Click c) { return yesNoHit(kReplayYesBand, kReplayNoBand, c.x, c.y); }
+std::optional<CountAction> keypadAnswerAt(int most, bool offKeypadCounts, Click c) {
+    const CountAction a = countAt(most, c);
+    const bool ends = a.kind == CountAction::Count || a.kind == CountAction::Cancel ||
+                      (offKeypadCounts && a.kind == CountAction::OffKeypad);
+    return ends ? std::optional(a) : std::nullopt;
+}
 
 std::optional<ChangeAction> changeKey(std::string_view key) {
     if (key.size() != 1) return std::nullopt;

@@ -56,10 +56,10 @@ struct CountAction {
     int count = 0;  // Count: 1 to most
     bool operator==(const CountAction&) const = default;
 };
-CountAction countAt(Click c, int most);
-
-// --- The end of a game ---
-std::optional<bool> replayAt(Click c);  // true for YES
+CountAction countAt(int most, Click c);
+// What ends a wait on the keypad: a count or Cancel, and a click off it where
+// `offKeypadCounts`; nothing for the rest, which ask again.
+std::optional<CountAction> keypadAnswerAt(int most, bool offKeypadCounts, Click c);
 
 // --- The F10 screen ---
 

@@ -47,7 +47,7 @@ bool askHuman(int i) {
     };
     drawLabelledBoxes(boxes);
     drawText(260, 220 + 36 * i, tr("Click Left Button"), 1, 1, kYellow);
-    const bool person = *waitForHit([i](Click c) { return personAt(i, c); });
+    const bool person = *waitForHit(personAt, i);
     fillBox(230, 174 + 36 * i, 600, 240 + 36 * i, kBlack);
     return person;
 }
@@ -85,7 +85,7 @@ int humanBase(const PentagonGame& g) {
     // TRANSLATORS: the second line of the base prompt: the click chooses the base region, so
     // it says more than the option screens' "Click Left Button".
     drawText(kBasePanel.x1, 120, trc("base", "Click Left Button"), 1, 1, kYellow);
-    return *waitForHit([&g](Click c) { return baseAt(g, c); });
+    return *waitForHit(baseAt, g);
 }
 
 void chooseBases(Visit& v) {
@@ -132,7 +132,7 @@ SourceAction askSource(const PentagonGame& g, int p) {
     drawLabelledBox(kUndoBox);
     clearPrompt();
     printPrompt(kTextWhite, tr("どこから移動しますか ?"));
-    return *waitForHit([&g, p](Click c) { return sourceAt(g, p, c); });
+    return *waitForHit(sourceAt, g, p);
 }
 
 // The target of a move from `source`, or 0 for back to the source question.
@@ -141,7 +141,7 @@ int askTarget(int source) {
     drawLabelledBox(kBackBox);
     clearPrompt();  // the longer source question would leave its last "?"
     printPrompt(kTextWhite, tr("どこへ移動しますか ?"));
-    const TargetAction a = *waitForHit([source](Click c) { return targetAt(source, c); });
+    const TargetAction a = *waitForHit(targetAt, source);
     if (a.kind == TargetAction::Back) fillBox(kBackBox.box, kBlack);
     return a.kind == TargetAction::Target ? a.region : 0;
 }
@@ -220,23 +220,8 @@ void showWinner(int winner) {
     else printAt(61, 3, kTextYellow, tr("勝者なし"));
 }
 
-bool replayQuestion() {
-    static constexpr LabelledBox kBoxes[] = {
-        {kReplayYesRect, {482, 126}, N_("ＹＥＳ")},
-        {kReplayNoRect, {580, 126}, N_("ＮＯ")},
-    };
-    drawText(460, 85, tr("ＲＥＰＬＡＹ ？"), 1, 1, kGreen);
-    // Not click boxes: the fill starts 3 pixels below the top.
-    for (const LabelledBox& b : kBoxes) {
-        drawBox(b.box.x1, b.box.y1, b.box.x2, b.box.y2, kWhite);
-        fillBox(b.box.x1 + 1, b.box.y1 + 3, b.box.x2 - 1, b.box.y2 - 1, kGrey);
-    }
-    for (const LabelledBox& b : kBoxes) drawBoxLabel(b);
-    return *waitForHit(replayAt);
-}
-
-// One game from the player count screen to the end; returns the winner (0 for none).
-int playOneGame(Visit& v) {
+// One game from the player count screen to its last phase; returns the winner (0 for none).
+int playToTheEnd(Visit& v) {
     PentagonGame& g = v.game;
     g.turn = 1;
     const int count = choosePlayerCount();
@@ -267,6 +252,18 @@ int playOneGame(Visit& v) {
     }
 }
 
+// One game from the player count screen to the replay question's answer. Another game
+// starts on a cleared screen, without the title.
+Replay playOneGame(Visit& v) {
+    const int winner = playToTheEnd(v);
+    showWinner(winner);
+    v.report(winner != 0 ? Step::Won : Step::NoWinner);
+    resetGame(v.game);
+    const Replay answer = askReplay(kReplay);
+    if (answer == Replay::Yes) clearScreen();
+    return answer;
+}
+
 }  // namespace
 }  // namespace pentagon
 
@@ -282,24 +279,14 @@ void playPentagonWar(const pentagon::Observer& observer) {
     clearScreen();
     drawTitle();
     visit.messageTime = chooseMessageTime();
-    for (;;) {
-        const int winner = playOneGame(visit);
-        showWinner(winner);
-        visit.report(winner != 0 ? Step::Won : Step::NoWinner);
-        resetGame(visit.game);
-        if (!replayQuestion()) break;
-        clearScreen();
-    }
+    playUntilDeclined([&] { return playOneGame(visit); });
     disableF10();
 }
 
 void pentagonF10Handler() {
     using namespace pentagon;
-    std::optional<ChangeAction> change;
-    while (!change) {
-        printAt(4, 23, kTextGreen, tr("誰を変更 ?"));
-        change = changeKey(waitKey());
-    }
+    printAt(4, 23, kTextGreen, tr("誰を変更 ?"));
+    const std::optional<ChangeAction> change = waitForKeyHit(changeKey);
     if (change->kind == ChangeAction::SwitchPlayer) {
         if (Visit* s = activeVisit()) {
             PlayerState& pl = s->game.player(change->player);
@@ -307,8 +294,7 @@ void pentagonF10Handler() {
         }
     } else {
         printAt(4, 23, kTextGreen, tr("WAIT ?   Hit 0 - 9 Key"));
-        std::optional<int> choice;
-        while (!choice) choice = messageTimeKey(waitKey());
+        const std::optional<int> choice = waitForKeyHit(messageTimeKey);
         if (Visit* s = activeVisit()) s->messageTime = MessageTime::fromChoice(*choice);
     }
     printBlanks(4, 23, 24);

@@ -12,11 +12,6 @@ MessageTime MessageTime::fromChoice(int i) {
     return {Timed, 1 << (i + 1)};
 }
 
-void printBlanks(int col, int row, int n) {
-    moveCursor(col, row);
-    printText({std::string(static_cast<std::size_t>(n), ' ')});
-}
-
 void printFormattedAt(int col, int row, int colour, std::string_view format,
                       std::initializer_list<PrintItem> items) {
     moveCursor(col, row);
@@ -100,12 +95,7 @@ void printTotalMoney(long long money) {
 CountAction askKeypad(int most, bool offKeypadCounts) {
     for (int i = 0; i <= 9; ++i) drawClickBox(keypadRect(i));
     for (int i = 0; i <= 9; ++i) drawText(keypadLabel(i).x, keypadLabel(i).y, numberText(i), 2, 1, kYellow);
-    return *waitForHit([most, offKeypadCounts](Click c) -> std::optional<CountAction> {
-        const CountAction a = countAt(c, most);
-        const bool ends = a.kind == CountAction::Count || a.kind == CountAction::Cancel ||
-                          (offKeypadCounts && a.kind == CountAction::OffKeypad);
-        return ends ? std::optional(a) : std::nullopt;
-    });
+    return *waitForHit(keypadAnswerAt, most, offKeypadCounts);
 }
 
 namespace {

@@ -37,7 +37,6 @@ struct Visit {
 
 constexpr int playerColour(int owner) { return owner == kNeutral ? kGrey : 2 * owner; }
 
-void printBlanks(int col, int row, int n);
 void printFormattedAt(int col, int row, int colour, std::string_view format,
                       std::initializer_list<PrintItem> items);
 void printItemsAt(int col, int row, int colour, std::initializer_list<PrintItem> items);

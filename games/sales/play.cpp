@@ -85,9 +85,6 @@ constexpr LabelledBox kPowerNo{{390, 230, 510, 280}, {418, 236}, N_("ＮＯ"), 2
 constexpr Rect kPowerBand{kPowerYes.box.x1, kPowerYes.box.y1, kPowerNo.box.x2, kPowerNo.box.y2};
 constexpr int kPowerSplitY = 215;
 
-constexpr LabelledBox kReplayYes{{470, 276, 574, 316}, {498, 287}, N_("ＹＥＳ")};
-constexpr LabelledBox kReplayNo{{470, 336, 574, 376}, {506, 347}, N_("ＮＯ")};
-
 // Box i (1-9) of the strength and rounds columns; clicks count on its border too.
 Rect strengthBox(int i) { return {452, 49 + 36 * i, 552, 77 + 36 * i}; }
 Rect roundsBox(int i) { return {180, 49 + 36 * i, 275, 77 + 36 * i}; }
@@ -121,7 +118,7 @@ std::optional<TitleChoice> titleHit(Click c) {
 }
 
 std::optional<PlayerSetup> setupHit(Click c) {
-    if (const int box = optionHit(kSetupBoxes, c.x, c.y)) return static_cast<PlayerSetup>(box);
+    if (const int box = optionHit(kSetupBoxes, c)) return static_cast<PlayerSetup>(box);
     return std::nullopt;
 }
 
@@ -146,15 +143,7 @@ std::optional<MapClick> mapHit(const SalesGame& g, int p, Click c) {
     return MapClick{state, isLegal(g, p, state.x, state.y)};
 }
 
-std::optional<Replay> replayHit(Click c) {
-    if (kReplayYes.box.contains(c.x, c.y)) return Replay::Yes;
-    if (kReplayNo.box.contains(c.x, c.y)) return Replay::No;
-    return std::nullopt;
-}
-
 namespace {
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 void printNumberAt(int col, int row, int colour, int n) {
     moveCursor(col, row);
@@ -209,10 +198,13 @@ public:
 
 private:
     static void showPower(int col, int row, int colour, int power) {
+        if (power <= 0) {
+            printBlanks(col, row, 2, colour);
+            return;
+        }
         moveCursor(col, row);
         setTextColour(colour);
-        if (power > 0) printFormatted("##", {power});
-        else printText({"  "});
+        printFormatted("##", {power});
     }
 };
 
@@ -376,13 +368,13 @@ void printTurnLine(int p) {
 
 // Blanks 20 cells of the "Level" line: from its first column at the end of the game, and
 // from one column further left for a person's prompt, which shows the same.
-void clearLevelLine(int fromCol) { printAt(fromCol, kLevelAt.y, kTextWhite, blanks(20)); }
+void clearLevelLine(int fromCol) { printBlanks(fromCol, kLevelAt.y, 20, kTextWhite); }
 
 // A click on the map blanks the turn line and the "Level" line, both from column 51, the
 // whole panel right of the sides' squares.
 void clearTurnLines() {
-    printAt(51, kTurnSquareAt.y, kTextWhite, blanks(27));
-    printAt(51, kLevelAt.y, kTextWhite, blanks(27));
+    printBlanks(51, kTurnSquareAt.y, 27, kTextWhite);
+    printBlanks(51, kLevelAt.y, 27, kTextWhite);
 }
 
 void drawClickPrompt() {
@@ -398,7 +390,7 @@ void drawClickPrompt() {
 Position personTurn(const SalesGame& g, int p) {
     drawClickPrompt();
     for (;;) {
-        const MapClick hit = *waitForHit([&g, p](Click c) { return mapHit(g, p, c); });
+        const MapClick hit = *waitForHit(mapHit, g, p);
         clearTurnLines();
         if (hit.legal) return hit.state;
         // A closed state: the panel asks again.
@@ -446,11 +438,8 @@ Replay endScreen(const SalesGame& g) {
     }
     if (winner != 0) printLevel(9 - g.handicap[winner]);
     printAt(kTurnSquareAt.x, kTurnSquareAt.y, winner, "■ ");
-    printAt(58, 13, kTextWhite, tr("ＲＥＰＬＡＹ ?"));
-    drawLabelledBox(kReplayYes);
-    drawLabelledBox(kReplayNo);
     drawText(460, 400, tr("Click Left Button"), 1, 1, kYellow);
-    return *waitForHit(replayHit);
+    return askReplay(kReplay);
 }
 
 Replay playOneGame(SalesGame& g, const Observer& observer) {
@@ -481,10 +470,15 @@ void playExclusiveSales(const sales::Observer& observer) {
     newGame(g);
     while (!titleScreen()) rulesScreen();
     clearScreen();
-    while (playOneGame(g, observer) == Replay::Yes) {
-        newGame(g);
-        clearScreen();
-    }
+    playUntilDeclined([&] {
+        const Replay answer = playOneGame(g, observer);
+        // The next game starts from a blank screen and a new record.
+        if (answer == Replay::Yes) {
+            newGame(g);
+            clearScreen();
+        }
+        return answer;
+    });
 }
 
 void playExclusiveSales() { playExclusiveSales(sales::Observer{}); }

@@ -42,7 +42,18 @@ struct MapClick {
     bool operator==(const MapClick&) const = default;
 };
 std::optional<MapClick> mapHit(const SalesGame& g, int p, Click c);
-std::optional<Replay> replayHit(Click c);
+// The replay question, printed on the text layer above its two boxes, which take clicks on
+// their borders too.
+constexpr LabelledBox kReplayYesBox{{470, 276, 574, 316}, {498, 287}, N_("ＹＥＳ")};
+constexpr LabelledBox kReplayNoBox{{470, 336, 574, 376}, {506, 347}, N_("ＮＯ")};
+constexpr ReplayQuestion kReplay{.question = {58, 13},
+                                 .yes = kReplayYesBox,
+                                 .no = kReplayNoBox,
+                                 .yesBand = kReplayYesBox.box,
+                                 .noBand = kReplayNoBox.box,
+                                 .text = N_("ＲＥＰＬＡＹ ?"),
+                                 .colour = kTextWhite,
+                                 .onTextLayer = true};
 
 // How a state is drawn, from its origin (64x, 72y), on the map and in the rules' picture.
 // The area of its picture, cleared on every redraw, between its grid lines and above its

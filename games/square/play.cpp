@@ -13,10 +13,6 @@ namespace {
 
 using namespace square;
 
-void printBlanks(int col, int row, int n) {
-    printAt(col, row, kTextWhite, std::string(static_cast<std::size_t>(n), ' '));
-}
-
 // ---- Option screens -------------------------------------------------------------------
 
 bool askHandicap() {
@@ -89,8 +85,8 @@ void drawStanding(const SquareGame& g) {
 }
 
 void clearPrompt() {
-    printBlanks(kPromptCol, kMinimumRow, kPromptCells);
-    printBlanks(kPromptCol, kTotalRow, kPromptCells);
+    printBlanks(kPromptCol, kMinimumRow, kPromptCells, kTextWhite);
+    printBlanks(kPromptCol, kTotalRow, kPromptCells, kTextWhite);
 }
 
 void drawTurnStart(const SquareGame& g) {
@@ -175,7 +171,7 @@ PersonTurn enterPoints(const SquareGame& g, int row, int col) {
 
 PersonTurn personTurn(const SquareGame& g) {
     drawSquarePrompt(g);
-    const BoardAction action = *waitForHit([&g](Click c) { return boardActionAt(g, c); });
+    const BoardAction action = *waitForHit(boardActionAt, g);
     if (action.kind == BoardAction::Kind::TakeBack) return {PersonTurn::Kind::TakeBack};
     return enterPoints(g, action.row, action.col);
 }
@@ -188,10 +184,10 @@ void showPass() {
 }
 
 Replay endScreen(SquareGame& g) {
-    printBlanks(40, 1, 36);  // whose turn it was
-    printBlanks(50, 3, 28);
-    printBlanks(50, 4, 28);
-    printBlanks(49, 6, 28);
+    printBlanks(40, 1, 36, kTextWhite);  // whose turn it was
+    printBlanks(50, 3, 28, kTextWhite);
+    printBlanks(50, 4, 28, kTextWhite);
+    printBlanks(49, 6, 28, kTextWhite);
     fillBox(kPanel, kBlack);
     printAt(55, 3, kTextWhite, tr("ＧＡＭＥ終了"));
     drawSquares(g);
@@ -247,8 +243,7 @@ Replay playOneGame(const Observer& observer) {
 }  // namespace
 
 void playSquareWar(const square::Observer& observer) {
-    while (playOneGame(observer) == Replay::Yes) {
-    }
+    playUntilDeclined([&] { return playOneGame(observer); });
 }
 
 void playSquareWar() { playSquareWar(square::Observer{}); }

@@ -24,7 +24,8 @@ int squaredDistance(Point a, int x, int y) {
 }
 }  // namespace
 
-std::optional<Cell> hitCell(int k, int x, int y) {
+std::optional<Cell> hitCell(int k, Click c) {
+    const int x = c.x, y = c.y;
     if (y < apexY(k) || y >= baseY(k)) return std::nullopt;
     const int row = static_cast<int>(intPart((y - 196 + 36 * k) / 36.0)) + 1;
     // The first column whose reference point is not left of the click, scanning one past
@@ -43,12 +44,12 @@ std::optional<Cell> hitCell(int k, int x, int y) {
 }
 
 std::optional<int> sizeChoiceAt(Click c) {
-    if (const int k = optionHit(kSizeBoxes, c.x, c.y)) return k;
+    if (const int k = optionHit(kSizeBoxes, c)) return k;
     return std::nullopt;
 }
 
 std::optional<Handicap> handicapAt(Click c) {
-    if (const int h = optionHit(kHandicapBoxes, c.x, c.y)) return static_cast<Handicap>(h);
+    if (const int h = optionHit(kHandicapBoxes, c)) return static_cast<Handicap>(h);
     return std::nullopt;
 }
 
@@ -57,7 +58,7 @@ std::optional<Action> actionAt(const TriangleGame& g, Click c) {
     if (kEndBox.box.strictlyContains(c.x, c.y)) return Action{Kind::End};
     if (kPassBox.box.strictlyContains(c.x, c.y)) return Action{Kind::Pass};
     if (g.moveNumber >= 3 && kTakeBackBox.box.strictlyContains(c.x, c.y)) return Action{Kind::TakeBack};
-    const auto cell = hitCell(sizeChoice(g.board.rows), c.x, c.y);
+    const auto cell = hitCell(sizeChoice(g.board.rows), c);
     if (cell && isLegal(g.board, playerToMove(g), *cell)) return Action{Kind::Place, *cell};
     return std::nullopt;
 }

@@ -56,7 +56,7 @@ Point paintPoint(int k, Cell c);
 Point referencePoint(int k, Cell c);
 
 // The board cell under a click, or nullopt.
-std::optional<Cell> hitCell(int k, int x, int y);
+std::optional<Cell> hitCell(int k, Click c);
 
 // A person's turn: the prompt's two lines and three boxes right of the board. They stay
 // drawn until the end of the game, the take-back box also when a take-back goes back

@@ -52,7 +52,7 @@ public:
                 continue;
             }
             drawPersonPanel();
-            const Action action = *waitForHit([this](Click c) { return actionAt(game_, c); });
+            const Action action = *waitForHit(actionAt, game_);
             if (action.kind == Action::Kind::End) break;
             if (action.kind == Action::Kind::Pass) {
                 pass(game_);
@@ -138,7 +138,7 @@ private:
 
     void showResult() {
         show();
-        printAt(kTurnCol, kTurnRow, kTextWhite, std::string(kTurnCells, ' '));
+        printBlanks(kTurnCol, kTurnRow, kTurnCells, kTextWhite);
         fillBox(kPromptArea, kBlack);
         fillBox(kTakeBackBox.box, kBlack);
         printAt(55, 3, kTextWhite, tr("ＧＡＭＥ終了"));
@@ -162,14 +162,15 @@ void playTriangleWar() { playTriangleWar(triangle::Observer{}); }
 
 void playTriangleWar(const triangle::Observer& observer) {
     using namespace triangle;
-    do {
+    playUntilDeclined([&] {
         clearScreen();
         drawOptionTitle(tr("三 角 大 戦"));
         const PlayerSetup setup = chooseWhoPlaysFirst();
         const int k = chooseSize();
         const Handicap handicap = chooseHandicap();
         Match(setup, k, handicap, observer).play();
-    } while (askReplay() == Replay::Yes);
+        return askReplay();
+    });
 }
 
 }  // namespace tessaro

@@ -165,7 +165,7 @@ TEST(TitleScreen, MenuHitTest) {
         {200, 275, 2}, {200, 276, 3}, {200, 327, 3}, {200, 328, 4}, {200, 378, 4},
         {315, 250, 2}, {400, 250, 6}, {400, 300, 7}, {450, 354, 8}, {570, 378, 8}, {330, 174, 5},
     };
-    for (const Case& c : cases) EXPECT_EQ(menuHit(c.x, c.y), c.choice) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(menuHit({c.x, c.y}), c.choice) << c.x << "," << c.y;
 }
 
 int played = 0;

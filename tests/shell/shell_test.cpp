@@ -19,7 +19,7 @@ TEST(WhoPlaysFirst, HitTest) {
         {300, 132, 0}, {300, 133, 1}, {300, 173, 1}, {300, 183, 2}, {300, 223, 2}, {300, 224, 0},
         {300, 233, 3}, {300, 273, 3}, {300, 283, 4}, {300, 323, 4}, {300, 324, 0}, {300, 350, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(whoPlaysFirstHit(c.x, c.y), c.setup) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(whoPlaysFirstHit({c.x, c.y}), c.setup) << c.x << "," << c.y;
 }
 
 TEST(YesNo, HitTestIsStrictlyInsideABox) {
@@ -30,7 +30,7 @@ TEST(YesNo, HitTestIsStrictlyInsideABox) {
         {260, 201, std::nullopt}, {260, 231, std::nullopt}, {381, 193, false}, {463, 239, false},
         {380, 215, std::nullopt}, {464, 215, std::nullopt}, {340, 215, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(yesNoHit(yes, no, c.x, c.y), c.answer) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(yesNoHit(yes, no, {c.x, c.y}), c.answer) << c.x << "," << c.y;
 }
 
 TEST(WhoPlaysFirst, DrawsAndWaitsForABox) {

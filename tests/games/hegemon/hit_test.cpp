@@ -77,7 +77,7 @@ TEST(HegemonHits, Replay) {
         {{601, 409}, std::nullopt}, {{400, 386}, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(replayAt({c.click.x, c.click.y}), c.expected) << c.click.x << "," << c.click.y;
+        EXPECT_EQ(replayHit(kReplay, {c.click.x, c.click.y}), c.expected) << c.click.x << "," << c.click.y;
 }
 
 }  // namespace

@@ -29,13 +29,13 @@ TEST(HexHits, OptionGrids) {
     };
     for (const Case& c : {Case{250, 109, 2}, {251, 109, 3}, {210, 96, 2}, {430, 122, 6}, {209, 109, 0},
                           {431, 109, 0}, {300, 95, 0}, {300, 123, 0}})
-        EXPECT_EQ(playersHit(c.x, c.y), c.players) << c.x << "," << c.y;
+        EXPECT_EQ(playersHit({c.x, c.y}), c.players) << c.x << "," << c.y;
     struct Value {
         int x, y, value;
     };
     for (const Value& c : {Value{76, 203, 6}, {75, 220, 0}, {119, 220, 0}, {120, 220, 0}, {122, 220, 7}, {578, 421, 60},
                            {97, 242, 6}, {97, 244, 17}, {580, 300, 0}, {300, 201, 0}, {300, 423, 0}})
-        EXPECT_EQ(victoryHit(c.x, c.y), c.value) << c.x << "," << c.y;
+        EXPECT_EQ(victoryHit({c.x, c.y}), c.value) << c.x << "," << c.y;
     struct Frequency {
         int x, y;
         std::optional<int> value;
@@ -43,7 +43,7 @@ TEST(HexHits, OptionGrids) {
     for (const Frequency& c : {Frequency{17, 202, 0}, {16, 210, std::nullopt}, {46, 210, std::nullopt},
                                {47, 210, std::nullopt}, {53, 210, 1}, {575, 396, 100}, {610, 396, std::nullopt},
                                {620, 210, 16}, {17, 406, 85}, {17, 407, std::nullopt}})
-        EXPECT_EQ(frequencyHit(c.x, c.y), c.value) << c.x << "," << c.y;
+        EXPECT_EQ(frequencyHit({c.x, c.y}), c.value) << c.x << "," << c.y;
 }
 
 TEST(HexHits, BoardClicks) {
@@ -65,7 +65,7 @@ TEST(HexHits, BoardClicks) {
         {380, 200, std::nullopt},
         {48, 306, std::nullopt},   // below column 1's sixth land
     };
-    for (const Case& c : cases) EXPECT_EQ(view::landAt(c.x, c.y), c.land) << c.x << "," << c.y;
+    for (const Case& c : cases) EXPECT_EQ(view::landAt({c.x, c.y}), c.land) << c.x << "," << c.y;
 }
 
 // What a person's click means on the base prompt, the purchase prompt and the replay
@@ -127,7 +127,7 @@ TEST(HexHits, BasesPurchasesAndReplay) {
         {{615, 132}, std::nullopt},
     };
     for (const Answer& c : answers)
-        EXPECT_EQ(replayHit(view::kReplay, c.at.x, c.at.y), c.replay) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(replayHit(view::kReplay, {c.at.x, c.at.y}), c.replay) << c.at.x << "," << c.at.y;
 }
 
 // A land that rebels is filled back to its type colour inside its own outline only, after

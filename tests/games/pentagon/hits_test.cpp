@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "games/pentagon/geometry.h"
 #include "games/pentagon/hits.h"
 
 namespace tessaro::pentagon {
@@ -138,7 +139,7 @@ TEST(PentagonHitsTest, TheKeypad) {
                           {{509, 112}, 5, K::OffKeypad}, {{505, 150}, 5, K::OffKeypad},
                           {{560, 99}, 5, K::OffKeypad}, {{535, 229}, 5, K::OffKeypad},
                           {{48, 152}, 5, K::OffKeypad}}) {
-        const CountAction a = countAt(t.c, t.most);
+        const CountAction a = countAt(t.most, t.c);
         EXPECT_EQ(a.kind, t.kind) << t.c.x << "," << t.c.y;
         EXPECT_EQ(a.count, t.count) << t.c.x << "," << t.c.y;
     }
@@ -148,13 +149,14 @@ TEST(PentagonHitsTest, ReplayQuestionAndTheF10Keys) {
     // Strictly between the sides of YES (470-542) or NO (560-635), y 124-146 inclusive.
     struct Case {
         Click c;
-        std::optional<bool> yes;
+        std::optional<Replay> answer;
     };
-    for (const Case& t : {Case{{506, 135}, true}, {{471, 135}, true}, {{541, 135}, true}, {{506, 124}, true},
-                          {{506, 146}, true}, {{470, 135}, {}}, {{542, 135}, {}}, {{506, 123}, {}},
-                          {{506, 147}, {}}, {{550, 135}, {}}, {{597, 135}, false}, {{561, 140}, false},
-                          {{634, 140}, false}, {{560, 140}, {}}, {{635, 140}, {}}, {{597, 123}, {}}})
-        EXPECT_EQ(replayAt(t.c), t.yes) << t.c.x << "," << t.c.y;
+    constexpr Replay kYes = Replay::Yes, kNo = Replay::No;
+    for (const Case& t : {Case{{506, 135}, kYes}, {{471, 135}, kYes}, {{541, 135}, kYes}, {{506, 124}, kYes},
+                          {{506, 146}, kYes}, {{470, 135}, {}}, {{542, 135}, {}}, {{506, 123}, {}},
+                          {{506, 147}, {}}, {{550, 135}, {}}, {{597, 135}, kNo}, {{561, 140}, kNo},
+                          {{634, 140}, kNo}, {{560, 140}, {}}, {{635, 140}, {}}, {{597, 123}, {}}})
+        EXPECT_EQ(replayHit(kReplay, t.c), t.answer) << t.c.x << "," << t.c.y;
 
     for (const char* k : {"1", "3", "5"}) {
         const auto a = changeKey(k);

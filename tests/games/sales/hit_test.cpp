@@ -2,6 +2,7 @@
 // their borders, the bands split between two boxes, the gaps, and the map's states.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -18,7 +19,7 @@ struct Case {
 };
 
 template <class T>
-void expectHits(std::optional<T> (*hit)(Click), std::initializer_list<Case<T>> cases) {
+void expectHits(const std::function<std::optional<T>(Click)>& hit, std::initializer_list<Case<T>> cases) {
     for (const Case<T>& c : cases) EXPECT_EQ(hit({c.x, c.y}), c.want) << "(" << c.x << "," << c.y << ")";
 }
 
@@ -95,7 +96,7 @@ TEST(SalesHits, PowerQuestionSplitAt215) {
 }
 
 TEST(SalesHits, ReplayBoxesWithTheirBorders) {
-    expectHits<Replay>(replayHit, {
+    expectHits<Replay>([](Click c) { return replayHit(kReplay, c); }, {
                                       {470, 276, Replay::Yes},
                                       {574, 316, Replay::Yes},
                                       {470, 336, Replay::No},

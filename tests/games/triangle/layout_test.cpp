@@ -27,9 +27,9 @@ TEST(TriangleLayoutTest, ReferenceAndPaintPointsHitTheirCell) {
     for (int k = 1; k <= 5; ++k) {
         for (const Cell c : boardCells(rowCount(k))) {
             const Point r = referencePoint(k, c);
-            EXPECT_EQ(hitCell(k, r.x, r.y), c) << k << " " << encodeCell(c);
+            EXPECT_EQ(hitCell(k, {r.x, r.y}), c) << k << " " << encodeCell(c);
             const Point p = paintPoint(k, c);
-            EXPECT_EQ(hitCell(k, p.x, p.y), c) << k << " " << encodeCell(c);
+            EXPECT_EQ(hitCell(k, {p.x, p.y}), c) << k << " " << encodeCell(c);
         }
     }
 }
@@ -53,7 +53,7 @@ TEST(TriangleLayoutTest, HitTestEdges) {
         {"equally near: the left column", 1, 264, 251, Cell{3, 10}},
         {"left of the board in a row", 1, 150, 250, std::nullopt},
     };
-    for (const Case& cs : cases) EXPECT_EQ(hitCell(cs.k, cs.x, cs.y), cs.expected) << cs.what;
+    for (const Case& cs : cases) EXPECT_EQ(hitCell(cs.k, {cs.x, cs.y}), cs.expected) << cs.what;
 }
 
 TEST(TriangleLayoutTest, OptionClicks) {
