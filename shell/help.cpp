@@ -11,10 +11,10 @@ namespace {
 // Japanese line breaking: no line starts with closing punctuation or a small kana, and
 // none ends with an opening bracket.
 bool mayNotStartLine(char32_t ch) {
-    return std::u32string_view(U"、。，．・：；？！ー）」』】〕］｝〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;?!)]}")
+    return std::u32string_view(U"、。，．・：；？！ー）」』】〕］｝〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;?!)]}»")
                .find(ch) != std::u32string_view::npos;
 }
-bool mayNotEndLine(char32_t ch) { return std::u32string_view(U"（「『【〔［｛〈《([{").find(ch) != std::u32string_view::npos; }
+bool mayNotEndLine(char32_t ch) { return std::u32string_view(U"（「『【〔［｛〈《([{«").find(ch) != std::u32string_view::npos; }
 bool isSpace(char32_t ch) { return ch == U' ' || ch == U'\u3000'; }
 
 // Letters and digits, half-width or full-width (ＣＯＭ, ＹＥＳ): a word is never broken.
@@ -22,12 +22,27 @@ bool isWordCharacter(char32_t ch) {
     return isHalfWidth(ch) || (ch >= U'０' && ch <= U'９') || (ch >= U'Ａ' && ch <= U'Ｚ') || (ch >= U'ａ' && ch <= U'ｚ');
 }
 
-// Whether a line may break between `before` and `after`: at a space, or beside a
-// full-width character; never inside a word.
-bool mayBreak(char32_t before, char32_t after) {
-    if (isSpace(before) || isSpace(after)) return !mayNotStartLine(after);
+// Whether a line may break between `before` and `after`, the characters on either side
+// of the break with any blanks there passed over: at a blank, or beside a full-width
+// character; never inside a word. French sets a blank before ":" and "»" and after "«",
+// which must not start or end a line either.
+bool mayBreak(char32_t before, char32_t after, bool atBlank) {
+    if (atBlank) return !mayNotStartLine(after) && !mayNotEndLine(before);
     if (isWordCharacter(before) && isWordCharacter(after)) return false;
     return !mayNotStartLine(after) && !mayNotEndLine(before);
+}
+
+// The first character from `i` on that is not a blank; 0 at the end.
+char32_t afterBlanks(std::u32string_view text, std::size_t i) {
+    while (i < text.size() && isSpace(text[i])) ++i;
+    return i < text.size() ? text[i] : 0;
+}
+
+// The last character of the line's own text that is not a blank; 0 when there is none.
+char32_t beforeBlanks(std::u32string_view line, std::size_t lineStart) {
+    for (std::size_t i = line.size(); i > lineStart; --i)
+        if (!isSpace(line[i - 1])) return line[i - 1];
+    return 0;
 }
 
 std::u32string trimEnd(std::u32string s) {
@@ -46,7 +61,12 @@ std::vector<std::string> wrap(std::u32string_view text, std::u32string_view lead
     std::size_t breakAt = std::u32string::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t ch = text[i];
-        if (line.size() > lineStart && mayBreak(line.back(), ch)) breakAt = line.size();
+        if (line.size() > lineStart) {
+            const bool atBlank = isSpace(line.back()) || isSpace(ch);
+            const char32_t before = atBlank ? beforeBlanks(line, lineStart) : line.back();
+            const char32_t after = atBlank ? afterBlanks(text, i) : ch;
+            if (mayBreak(before, after, atBlank)) breakAt = line.size();
+        }
         if (width + cellsOf(ch) > kHelpWidth && line.size() > lineStart) {
             std::u32string rest;
             if (breakAt != std::u32string::npos && breakAt > lineStart) {

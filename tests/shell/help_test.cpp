@@ -59,12 +59,34 @@ TEST(HelpPages, AccentedWordsStayWholeAndTakeOneCellALetter) {
         rejoined += (rejoined.empty() ? "" : " ") + l.text;
     }
     EXPECT_EQ(rejoined, french) << "a line broke other than at a space";
-    // Full lines: the next word would not have fitted on the line before.
+    // Full lines: the next word would not have fitted on the line before ("«" goes with
+    // the word after it, as ";" and "»" go with the word before).
     for (std::size_t i = 0; i + 1 < pages[0].size(); ++i) {
         const std::string& next = pages[0][i + 1].text;
-        EXPECT_GT(textCells(pages[0][i].text) + 1 + textCells(next.substr(0, next.find(' '))), kHelpWidth) << i;
+        const std::size_t end = next.starts_with("« ") ? next.find(' ', 3) : next.find(' ');
+        EXPECT_GT(textCells(pages[0][i].text) + 1 + textCells(next.substr(0, end)), kHelpWidth) << i;
     }
     EXPECT_EQ(textCells("é à ç ß œ ñ ü"), 13);
+}
+
+// French sets a blank before ":", ";", "?", "!" and "»" and after "«": the line never
+// breaks at such a blank, so no line starts with the mark or ends with "«".
+TEST(HelpPages, NoLineStartsWithAMarkSetApartByABlank) {
+    for (const char* mark : {":", ";", "?", "!", "»"}) {
+        for (int fill = 60; fill <= 74; ++fill) {  // the word and its mark fit on a line
+            const std::string text = std::string(static_cast<std::size_t>(fill), 'a') + " " + mark +
+                                     " « mot » et la suite du paragraphe";
+            const std::array<HelpParagraph, 1> paragraphs = {text.c_str()};
+            const auto pages = helpPages({"X", kRed, paragraphs});
+            for (const HelpPage& page : pages)
+                for (const HelpLine& l : page) {
+                    SCOPED_TRACE(l.text);
+                    EXPECT_LE(textCells(l.text), kHelpWidth);
+                    for (const char* m : {":", ";", "?", "!", "»"}) EXPECT_FALSE(l.text.starts_with(m));
+                    EXPECT_FALSE(l.text.ends_with("«"));
+                }
+        }
+    }
 }
 
 TEST(HelpPages, FullWidthWordsStayWhole) {
