@@ -75,7 +75,7 @@ TEST(Keys, ArrowsTabAndHomeMoveTheFrameAndEnterPressesWhereAClickWould) {
 TEST(Keys, TheFrameIsDrawnOverTheCanvasAndTheMouseTakesItAway) {
     Waits w;
     Screen& s = w.hs.screen();
-    w.before = [&s](int) { drawClickBox(101, 201, 159, 239); };
+    w.before = [](int) { drawClickBox(101, 201, 159, 239); };
     std::vector<std::string> seen;
     w.hs.backend.setDriver([&](const Screen&) -> std::optional<Event> {
         const bool framed = &s.shown() != &s.canvas;
@@ -126,7 +126,7 @@ TEST(Keys, HeldDownAcrossAPauseAndTogetherWithAClickNothingPressesTwice) {
     // nearest the last press, and presses nothing by itself.
     {
         Waits w;
-        w.before = [&w](int i) {
+        w.before = [](int i) {
             if (i == 1) pause(10);
         };
         w.hs.backend.script({key(Nav::First), Event::activate()});
