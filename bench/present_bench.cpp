@@ -1,6 +1,8 @@
 // What a frame costs: presenting a whole frame, a one-cell change (a stone placed) and a
-// move (a stone, two stones turned beside it and two counts printed), at 1x (640 x 432),
-// 3x (1920 x 1296) and 5x (3840 x 2160, a 4K screen's full screen).
+// move (a stone, two stones turned beside it and two counts printed), the move also with
+// the whole canvas marked as changed (as a game that redraws its board marks it), at 1x
+// (640 x 432), 3x (1920 x 1296) and 5x (3840 x 2160, a 4K screen's full screen); the
+// frames are those of present_frames.h, which the page's benchmark shows too.
 //
 // "window" is the program's own SdlBackend, and runs where a display is at hand (DISPLAY
 // set; under `Xvfb -screen 0 3840x2160x24` for the 4K window); "stand-in" paints the same
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/present_frames.h"
 #include "screen/frame.h"
 #include "screen/sdl_backend.h"
 #include "screen/sdl_startup.h"
@@ -23,43 +26,6 @@ namespace tessaro {
 namespace {
 
 enum class Way { Window, StandIn, RendererWhole, RendererByRect };
-enum class Change { Whole, OneCell, Move };
-
-// A board of 8 x 8 cells with stones, a grid and a panel of texts: a game in progress.
-std::unique_ptr<Canvas> board() {
-    auto cv = std::make_unique<Canvas>();
-    fillBox(*cv, 0, 0, 639, 431, kDarkGreen);
-    for (int i = 0; i <= 8; ++i) {
-        drawLine(*cv, 72, 36 * i + 81, 328, 36 * i + 81, kWhite);
-        drawLine(*cv, 32 * i + 72, 81, 32 * i + 72, 369, kWhite);
-    }
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-            if ((r * 3 + c) % 4 != 0) drawDisc(*cv, 32 * c + 88, 36 * r + 99, 14, (r + c) % 3 ? kBlue : kRed);
-    for (int row = 4; row < 20; row += 2) putText(*cv, 48, row, U"ＢＬＵＥ　獲得領域　３２", row & 7);
-    return cv;
-}
-
-struct Frames {
-    std::unique_ptr<Canvas> a = board(), b;
-    Damage change;  // what differs between a and b, either way round
-    explicit Frames(Change what) {
-        b = std::make_unique<Canvas>(*a);
-        b->damage.clear();
-        if (what == Change::Whole) {
-            b->damage.addEverything();
-        } else {
-            drawDisc(*b, 32 * 3 + 88, 36 * 4 + 99, 14, kYellow);
-            if (what == Change::Move) {
-                drawDisc(*b, 32 * 4 + 88, 36 * 4 + 99, 14, kYellow);
-                drawDisc(*b, 32 * 5 + 88, 36 * 4 + 99, 14, kYellow);
-                putText(*b, 64, 6, U"３５", kTextYellow);
-                putText(*b, 64, 8, U"２９", kTextYellow);
-            }
-        }
-        change = b->damage;
-    }
-};
 
 // One way of presenting, into a window of one size.
 class Presenter {
@@ -188,7 +154,8 @@ void sizes(benchmark::internal::Benchmark* b) {
 #define TESSARO_PRESENT(way)                                                          \
     BENCHMARK_CAPTURE(BM_Present, way##_whole, Way::way, Change::Whole)->Apply(sizes); \
     BENCHMARK_CAPTURE(BM_Present, way##_one_cell, Way::way, Change::OneCell)->Apply(sizes); \
-    BENCHMARK_CAPTURE(BM_Present, way##_move, Way::way, Change::Move)->Apply(sizes)
+    BENCHMARK_CAPTURE(BM_Present, way##_move, Way::way, Change::Move)->Apply(sizes); \
+    BENCHMARK_CAPTURE(BM_Present, way##_move_marked_whole, Way::way, Change::MoveMarkedWhole)->Apply(sizes)
 
 TESSARO_PRESENT(Window);
 TESSARO_PRESENT(StandIn);

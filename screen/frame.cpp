@@ -95,8 +95,9 @@ Scaler::Taps Scaler::taps(int canvasSize, int pictureSize) {
     return t;
 }
 
-Scaler::Scaler(const Placement& placement)
+Scaler::Scaler(const Placement& placement, PixelOrder order)
     : placement_(placement),
+      black_(blackPixel(order)),
       columns_(placement.scale > 0 ? Taps{} : taps(kCanvasWidth, placement.picture.w)),
       rows_(placement.scale > 0 ? Taps{} : taps(kCanvasHeight, placement.picture.h)) {}
 
@@ -123,7 +124,8 @@ PixelRect Scaler::draw(const std::uint32_t* frame, PixelRect r, const PixelTarge
         return out;
     }
     // Below 1x: each channel summed over the covered area with whole-number weights, then
-    // divided once, so a pixel comes out the same whichever rectangle it is drawn for.
+    // divided once, so a pixel comes out the same whichever rectangle it is drawn for. The
+    // channels are taken alike, so in either order each comes back where it was.
     constexpr std::uint32_t kTotal = kCanvasWidth * kCanvasHeight;
     std::vector<std::uint32_t> sums(static_cast<std::size_t>(out.w) * 3);
     for (int wy = out.y; wy < out.bottom(); ++wy) {
@@ -154,7 +156,7 @@ PixelRect Scaler::draw(const std::uint32_t* frame, PixelRect r, const PixelTarge
             const std::uint32_t red = (sum[0] + kTotal / 2) / kTotal;
             const std::uint32_t green = (sum[1] + kTotal / 2) / kTotal;
             const std::uint32_t blue = (sum[2] + kTotal / 2) / kTotal;
-            o[x] = (red << 16) | (green << 8) | blue;
+            o[x] = black_ | (red << 16) | (green << 8) | blue;
         }
     }
     return out;
@@ -165,10 +167,10 @@ void Scaler::drawSurround(const PixelTarget& target) const {
     for (int y = 0; y < target.height; ++y) {
         std::uint32_t* line = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
         if (pic.empty() || y < pic.y || y >= pic.bottom()) {
-            std::fill(line, line + target.width, 0u);
+            std::fill(line, line + target.width, black_);
         } else {
-            std::fill(line, line + pic.x, 0u);
-            std::fill(line + pic.right(), line + target.width, 0u);
+            std::fill(line, line + pic.x, black_);
+            std::fill(line + pic.right(), line + target.width, black_);
         }
     }
 }
@@ -186,7 +188,100 @@ Size openingSize(int scale, Size usable, Borders borders) {
     return {std::max(size.w, kSmallestWindow.w), std::max(size.h, kSmallestWindow.h)};
 }
 
-FramePainter::FramePainter() : frame_(kCanvasWidth * kCanvasHeight), scaler_(Placement{}) {}
+FramePainter::FramePainter(Options options)
+    : options_(options),
+      frame_(kCanvasWidth * kCanvasHeight),
+      shown_(options.onlyWhatDiffers ? std::make_unique<Canvas>() : nullptr),
+      spans_(options.onlyWhatDiffers ? kCanvasHeight : 0),
+      scaler_(Placement{}, options.order) {}
+
+namespace {
+
+// The first index in [from, to) where a and b differ, or `to`; eight bytes at a time.
+int firstDifference(const std::uint8_t* a, const std::uint8_t* b, int from, int to) {
+    int i = from;
+    for (std::uint64_t x, y; i + 8 <= to; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) break;
+    }
+    for (; i < to; ++i)
+        if (a[i] != b[i]) return i;
+    return to;
+}
+
+// One past the last index in [from, to) where they differ, or `from`.
+int endOfDifference(const std::uint8_t* a, const std::uint8_t* b, int from, int to) {
+    int i = to;
+    for (std::uint64_t x, y; i - 8 >= from; i -= 8) {
+        std::memcpy(&x, a + i - 8, 8);
+        std::memcpy(&y, b + i - 8, 8);
+        if (x != y) break;
+    }
+    for (; i > from; --i)
+        if (a[i - 1] != b[i - 1]) return i;
+    return from;
+}
+
+// compose draws a cell's glyph over at most this many columns from the cell's left edge
+// (a row of its bits), so a cell reaches into the three cells after it at most.
+constexpr int kGlyphReach = 32;
+
+}  // namespace
+
+const Damage& FramePainter::differences(const Canvas& canvas, const Damage& damage) {
+    Canvas& shown = *shown_;
+    differences_.clear();
+    for (const PixelRect& r : damage.rects()) {
+        // Per row, the columns where a pixel differs, then those a different text cell's
+        // glyph may cover.
+        for (int y = r.y; y < r.bottom(); ++y) {
+            const std::uint8_t* now = canvas.pixels.data() + y * kCanvasWidth;
+            const std::uint8_t* was = shown.pixels.data() + y * kCanvasWidth;
+            const int lo = firstDifference(now, was, r.x, r.right());
+            spans_[y] = lo == r.right() ? std::pair{0, 0} : std::pair{lo, endOfDifference(now, was, lo, r.right())};
+        }
+        const int firstRow = r.y / kCellHeight, endRow = (r.bottom() - 1) / kCellHeight + 1;
+        const int firstCol = std::max(r.x / kCellWidth - (kGlyphReach / kCellWidth - 1), 0);
+        const int endCol = (r.right() - 1) / kCellWidth + 1;
+        for (int row = firstRow; row < endRow; ++row)
+            for (int col = firstCol; col < endCol; ++col) {
+                if (canvas.cell(col, row) == shown.cell(col, row)) continue;
+                const int lo = std::max(col * kCellWidth, r.x), hi = std::min(col * kCellWidth + kGlyphReach, r.right());
+                const int top = std::max(row * kCellHeight, r.y), bottom = std::min((row + 1) * kCellHeight, r.bottom());
+                for (int y = top; y < bottom && lo < hi; ++y) {
+                    std::pair<int, int>& span = spans_[y];
+                    span = span.first == span.second ? std::pair{lo, hi}
+                                                     : std::pair{std::min(span.first, lo), std::max(span.second, hi)};
+                }
+            }
+        // Each run of rows that differ, as one rectangle.
+        for (int y = r.y; y < r.bottom();) {
+            if (spans_[y].first == spans_[y].second) {
+                ++y;
+                continue;
+            }
+            const int top = y;
+            int lo = spans_[y].first, hi = spans_[y].second;
+            for (++y; y < r.bottom() && spans_[y].first != spans_[y].second; ++y) {
+                lo = std::min(lo, spans_[y].first);
+                hi = std::max(hi, spans_[y].second);
+            }
+            differences_.add({lo, top, hi - lo, y - top});
+        }
+    }
+    // Only then is what the damage marks taken as shown: a cell compared for one rectangle
+    // may reach into another.
+    for (const PixelRect& r : damage.rects()) {
+        for (int y = r.y; y < r.bottom(); ++y)
+            std::memcpy(shown.pixels.data() + y * kCanvasWidth + r.x, canvas.pixels.data() + y * kCanvasWidth + r.x,
+                        static_cast<std::size_t>(r.w));
+        for (int row = r.y / kCellHeight; row <= (r.bottom() - 1) / kCellHeight; ++row)
+            for (int col = r.x / kCellWidth; col <= (r.right() - 1) / kCellWidth; ++col)
+                shown.cell(col, row) = canvas.cell(col, row);
+    }
+    return differences_;
+}
 
 std::span<const PixelRect> FramePainter::paint(const Canvas& canvas, const Damage& damage, GlyphCache& glyphs,
                                           const PixelTarget& target) {
@@ -194,13 +289,16 @@ std::span<const PixelRect> FramePainter::paint(const Canvas& canvas, const Damag
     const Size size{target.width, target.height};
     if (target.pixels != last_.pixels || target.pitch != last_.pitch || size != scaler_.placement().window) {
         whole_ = true;
-        if (size != scaler_.placement().window) scaler_ = Scaler(Placement::fit(size));
+        if (size != scaler_.placement().window) scaler_ = Scaler(Placement::fit(size), options_.order);
     }
     last_ = target;
     if (!target.pixels || size.w <= 0 || size.h <= 0) return painted_;
-    if (whole_ || damage.isEverything()) {
+    const bool whole = whole_;
+    const Damage& todo = whole || !shown_ ? damage : differences(canvas, damage);
+    if (whole || todo.isEverything()) {
         whole_ = false;
-        compose(canvas, glyphs, frame_.data());
+        compose(canvas, glyphs, frame_.data(), options_.order);
+        if (shown_ && whole) *shown_ = canvas;
         scaler_.drawSurround(target);
         scaler_.draw(frame_.data(), kWholeCanvas, target);
         painted_.push_back({0, 0, size.w, size.h});
@@ -208,8 +306,8 @@ std::span<const PixelRect> FramePainter::paint(const Canvas& canvas, const Damag
     }
     // Every changed part composed first: below 1x a window pixel also reads the canvas
     // pixels beside a rectangle, which may belong to another one.
-    for (const PixelRect& r : damage.rects()) compose(canvas, glyphs, frame_.data(), r);
-    for (const PixelRect& r : damage.rects()) {
+    for (const PixelRect& r : todo.rects()) compose(canvas, glyphs, frame_.data(), r, options_.order);
+    for (const PixelRect& r : todo.rects()) {
         const PixelRect drawn = scaler_.draw(frame_.data(), r, target);
         if (!drawn.empty()) painted_.push_back(drawn);
     }

@@ -5,8 +5,10 @@
 // painter that redoes only what changed. Plain memory throughout, so it is tested without
 // a window, and the window and its headless stand-in share it.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "screen/canvas.h"
@@ -37,7 +39,8 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
-// A window's pixels, 0x00RRGGBB (the top byte is written as 0), `pitch` pixels to a row.
+// A window's pixels, 0x00RRGGBB (the top byte is written as 0) unless a painter is told
+// otherwise, `pitch` pixels to a row.
 struct PixelTarget {
     std::uint32_t* pixels = nullptr;
     int width = 0, height = 0, pitch = 0;
@@ -48,7 +51,7 @@ struct PixelTarget {
 // in whole numbers), so a 1-pixel stroke always shows, however faint.
 class Scaler {
 public:
-    explicit Scaler(const Placement& placement);
+    explicit Scaler(const Placement& placement, PixelOrder order = PixelOrder::Xrgb);
     const Placement& placement() const { return placement_; }
     // Draws the window pixels that show canvas rect r; returns the window rectangle drawn.
     // Below 1x those pixels also read the canvas pixels next to r.
@@ -65,6 +68,7 @@ private:
     };
     static Taps taps(int canvasSize, int pictureSize);
     Placement placement_;
+    std::uint32_t black_;  // and the bits every pixel has set: the opaque alpha in RGBA order
     Taps columns_, rows_;
 };
 
@@ -81,7 +85,16 @@ constexpr Size kSmallestWindow{kCanvasWidth / 4, kCanvasHeight / 4};
 // Keeps a window's pixels up to date with a canvas, redoing only what changed.
 class FramePainter {
 public:
-    FramePainter();
+    struct Options {
+        PixelOrder order = PixelOrder::Xrgb;
+        // Compare what the damage marks with the canvas painted last and redo only what
+        // differs: a game often redraws a whole board, or clears and redraws a panel, for a
+        // stone or two. It costs a copy of the canvas kept here and the comparison, far
+        // less than composing and sending the pixels that stayed as they were.
+        bool onlyWhatDiffers = false;
+    };
+    FramePainter() : FramePainter(Options{}) {}
+    explicit FramePainter(Options options);
     // `damage` is what differs from the picture painted last, whichever canvas that was
     // (Damage::everything() when that is not known). A target of another size or place in
     // memory, or one reset() was called for, is painted whole. Returns the window
@@ -93,7 +106,13 @@ public:
     const Placement& placement() const { return scaler_.placement(); }
 
 private:
+    // Within the damage, what differs from shown_; then shown_ is made the canvas.
+    const Damage& differences(const Canvas& canvas, const Damage& damage);
+    Options options_;
     std::vector<std::uint32_t> frame_;  // the composed canvas, as it was last painted
+    std::unique_ptr<Canvas> shown_;      // with onlyWhatDiffers: the canvas last painted
+    Damage differences_;
+    std::vector<std::pair<int, int>> spans_;  // per canvas row: the columns that differ
     Scaler scaler_;
     PixelTarget last_;
     bool whole_ = true;

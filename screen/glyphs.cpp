@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <unordered_map>
 
@@ -115,12 +116,30 @@ void drawText(Canvas& cv, GlyphCache& glyphs, int x, int y, std::u32string_view 
 
 namespace {
 
-std::uint32_t packed(const Rgb& p) { return (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b; }
+// Every pair of colours, the first in the low half: two pixels looked up, and stored, at
+// once (the stores are what a frame's compose costs in the page).
+using PairTable = std::array<std::uint64_t, 256>;
+PairTable pairTable(PixelOrder order) {
+    PairTable t;
+    for (int i = 0; i < 256; ++i)
+        t[i] = packPixel(kGraphicsPalette[i & 15], order) | std::uint64_t{packPixel(kGraphicsPalette[i >> 4], order)} << 32;
+    return t;
+}
 
-void paletteToRgbScalar(const std::uint8_t* src, std::uint32_t* out, int n) {
-    std::array<std::uint32_t, 16> pal;
-    for (int i = 0; i < 16; ++i) pal[i] = packed(kGraphicsPalette[i]);
-    for (int i = 0; i < n; ++i) out[i] = pal[src[i] & 15];
+void paletteToRgbScalar(const std::uint8_t* src, std::uint32_t* out, int n, PixelOrder order) {
+    static const PairTable xrgb = pairTable(PixelOrder::Xrgb), rgba = pairTable(PixelOrder::Rgba);
+    const PairTable& pairs = order == PixelOrder::Rgba ? rgba : xrgb;
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const std::uint64_t two = pairs[(src[i] & 15) | (src[i + 1] & 15) << 4];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out + i, &two, 8);
+        } else {
+            out[i] = static_cast<std::uint32_t>(two);
+            out[i + 1] = static_cast<std::uint32_t>(two >> 32);
+        }
+    }
+    if (i < n) out[i] = static_cast<std::uint32_t>(pairs[src[i] & 15]);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -150,16 +169,16 @@ __attribute__((target("ssse3"))) void paletteToRgbSsse3(const std::uint8_t* src,
         _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(bgHi, r0Hi));
         _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(bgHi, r0Hi));
     }
-    paletteToRgbScalar(src + i, out + i, n - i);
+    paletteToRgbScalar(src + i, out + i, n - i, PixelOrder::Xrgb);
 }
 #endif
 
-void paletteToRgb(const std::uint8_t* src, std::uint32_t* out, int n) {
+void paletteToRgb(const std::uint8_t* src, std::uint32_t* out, int n, PixelOrder order) {
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3) return paletteToRgbSsse3(src, out, n);
+    if (ssse3 && order == PixelOrder::Xrgb) return paletteToRgbSsse3(src, out, n);
 #endif
-    paletteToRgbScalar(src, out, n);
+    paletteToRgbScalar(src, out, n, order);
 }
 
 // Bits lo..hi-1 set, for 0 <= lo <= hi <= 32.
@@ -170,20 +189,25 @@ std::uint32_t bitSpan(int lo, int hi) {
 
 }  // namespace
 
-void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out) {
-    compose(cv, glyphs, out, {0, 0, kCanvasWidth, kCanvasHeight});
+std::uint32_t packPixel(const Rgb& p, PixelOrder order) {
+    if (order == PixelOrder::Rgba) return 0xFF000000u | (std::uint32_t{p.b} << 16) | (std::uint32_t{p.g} << 8) | p.r;
+    return (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b;
 }
 
-void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out, PixelRect area) {
+void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out, PixelOrder order) {
+    compose(cv, glyphs, out, {0, 0, kCanvasWidth, kCanvasHeight}, order);
+}
+
+void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out, PixelRect area, PixelOrder order) {
     area = intersect(area, {0, 0, kCanvasWidth, kCanvasHeight});
     if (area.empty()) return;
     if (area.w == kCanvasWidth) {  // whole rows lie one after another
         const int offset = area.y * kCanvasWidth;
-        paletteToRgb(cv.pixels.data() + offset, out + offset, area.w * area.h);
+        paletteToRgb(cv.pixels.data() + offset, out + offset, area.w * area.h, order);
     } else {
         for (int y = area.y; y < area.bottom(); ++y) {
             const int offset = y * kCanvasWidth + area.x;
-            paletteToRgb(cv.pixels.data() + offset, out + offset, area.w);
+            paletteToRgb(cv.pixels.data() + offset, out + offset, area.w, order);
         }
     }
     // Every cell the area meets, and the one left of them: a full-width character's left
@@ -203,7 +227,7 @@ void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out, PixelRect
             if (lo >= hi) continue;
             const std::uint32_t columns = bitSpan(lo, hi);
             const int gyEnd = std::min(g.endInkRow, area.bottom() - top);
-            const std::uint32_t ink = packed(kTextPalette[cell.colour & 7]);
+            const std::uint32_t ink = packPixel(kTextPalette[cell.colour & 7], order);
             for (int gy = std::max(g.firstInkRow, area.y - top); gy < gyEnd; ++gy) {
                 std::uint32_t* line = out + (top + gy) * kCanvasWidth + x0;
                 for (std::uint32_t bits = g.rowBits[gy] & columns; bits; bits &= bits - 1)

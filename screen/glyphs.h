@@ -100,10 +100,19 @@ private:
 void drawText(Canvas& cv, GlyphCache& glyphs, int x, int y, std::u32string_view text,
               int sx, int sy, int c);
 
-// Composes both layers into 0x00RRGGBB pixels, 640 * 432 of them, row by row.
-void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out);
+// How a composed pixel is laid out: 0x00RRGGBB, as the desktop's window takes it, or the
+// bytes R, G, B and 255 one after another in (little-endian) memory, as a web page's
+// canvas takes them.
+enum class PixelOrder { Xrgb, Rgba };
+std::uint32_t packPixel(const Rgb& colour, PixelOrder order);
+// Opaque black in that order.
+inline std::uint32_t blackPixel(PixelOrder order) { return order == PixelOrder::Rgba ? 0xFF000000u : 0u; }
+
+// Composes both layers into pixels (0x00RRGGBB unless told), 640 * 432 of them, row by row.
+void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out, PixelOrder order = PixelOrder::Xrgb);
 // The same for the pixels of `area` alone (clipped to the canvas), exactly as the whole
 // canvas gives them; the rest of `out` stays as it was.
-void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out, PixelRect area);
+void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out, PixelRect area,
+             PixelOrder order = PixelOrder::Xrgb);
 
 }  // namespace tessaro

@@ -38,13 +38,10 @@ EM_JS(void, pageBeep, (), {
 // The codes web/page.js queues events with.
 enum PageEvent { kPress = 0, kKey, kF10, kClose, kExpose, kHelp, kPageUp, kPageDown, kNavigate, kMotion };
 
-std::uint32_t asRgba(std::uint32_t p) {
-    return 0xFF000000u | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-}
-
 }  // namespace
 
-WebBackend::WebBackend(GlyphCache& glyphs) : glyphs_(glyphs), timeScale_(pageTimeScale()) {}
+WebBackend::WebBackend(GlyphCache& glyphs)
+    : glyphs_(glyphs), painter_({.order = PixelOrder::Rgba, .onlyWhatDiffers = true}), timeScale_(pageTimeScale()) {}
 
 void WebBackend::present(const Canvas& canvas, const Damage& damage) {
     const double started = emscripten_get_now();
@@ -53,22 +50,13 @@ void WebBackend::present(const Canvas& canvas, const Damage& damage) {
     const int w = std::max(size[0], 0), h = std::max(size[1], 0);
     const std::size_t n = static_cast<std::size_t>(w) * h;
     if (window_.size() != n) window_.assign(n, 0);
-    const PixelTarget target{window_.data(), w, h, w};
-    // Each rectangle painted, its pixels one after another as the page's canvas takes
-    // them: the page puts each on the canvas by itself, so a small change costs little.
-    std::vector<int> rects;
-    std::size_t used = 0;
-    for (const PixelRect& r : painter_.paint(canvas, damage, glyphs_, target)) {
-        if (rgba_.size() < used + static_cast<std::size_t>(r.w) * r.h) rgba_.resize(used + static_cast<std::size_t>(r.w) * r.h);
-        for (int y = r.y; y < r.bottom(); ++y) {
-            const std::uint32_t* from = window_.data() + static_cast<std::size_t>(y) * w + r.x;
-            std::transform(from, from + r.w, rgba_.data() + used + static_cast<std::size_t>(y - r.y) * r.w, asRgba);
-        }
-        rects.insert(rects.end(), {r.x, r.y, r.w, r.h, static_cast<int>(used)});
-        used += static_cast<std::size_t>(r.w) * r.h;
-    }
+    // The window's pixels are in the order the page's canvas takes them: the page puts the
+    // rectangles painted straight from them.
+    rects_.clear();
+    for (const PixelRect& r : painter_.paint(canvas, damage, glyphs_, {window_.data(), w, h, w}))
+        rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h});
     const PixelRect& picture = painter_.placement().picture;
-    pagePaint(rgba_.data(), w, h, rects.data(), static_cast<int>(rects.size() / 5), picture.x, picture.y, picture.w,
+    pagePaint(window_.data(), w, h, rects_.data(), static_cast<int>(rects_.size() / 4), picture.x, picture.y, picture.w,
               picture.h, started);
 }
 

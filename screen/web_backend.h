@@ -26,8 +26,8 @@ private:
     std::optional<Event> take();
     GlyphCache& glyphs_;
     FramePainter painter_;
-    std::vector<std::uint32_t> window_;  // the window's pixels, 0x00RRGGBB
-    std::vector<std::uint32_t> rgba_;    // the rectangles painted, as the page's canvas takes them
+    std::vector<std::uint32_t> window_;  // the window's pixels, in RGBA order
+    std::vector<int> rects_;             // those painted in the last frame, x, y, w, h each
     double timeScale_ = 1;               // pauses' length, 1 but in tests
 };
 

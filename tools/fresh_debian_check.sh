@@ -207,6 +207,14 @@ exec chroot "$root" /usr/bin/env -i HOME=/root TESSARO_IN_FRESH_ROOT=1 \
   "$@"
 EOF
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The certificate authorities an administrator added to this machine (a network that
+# inspects TLS has its own): the set-up's downloads from the npm registry pass through the
+# same network, and a brand-new machine there would be given them too. They are not a
+# package the set-up could forget.
+if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+fi
 
 if [ -n "$deb" ]; then
   cp "$deb" "$root/root/"
@@ -223,7 +231,9 @@ git clone -q --no-hardlinks --no-checkout "$top" "$root/root/tessaro"
 git -C "$root/root/tessaro" checkout -q --detach "$commit"
 # The set-up is the part of the test command that needs the mirror; the test command itself
 # then runs offline (its set-up finds nothing missing).
-in_namespaces "the set-up" bash "$root/tmp/enter.sh" "$root" /bin/bash -c 'cd /root/tessaro && scripts/setup.sh'
+in_namespaces "the set-up" bash "$root/tmp/enter.sh" "$root" /bin/bash -c '
+  if command -v update-ca-certificates >/dev/null; then update-ca-certificates >/dev/null; fi
+  cd /root/tessaro && scripts/setup.sh'
 set_up=$(date +%s)
 in_namespaces "the test command" --offline bash "$root/tmp/enter.sh" "$root" \
   /bin/bash -c 'cd /root/tessaro && CI=true scripts/test.sh'

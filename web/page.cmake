@@ -39,13 +39,14 @@ set(page_js ${PROJECT_SOURCE_DIR}/web/page.js)
 if(TESSARO_WEB_DEBUG)
   target_link_options(tessaro PRIVATE -sASSERTIONS=2 -g2)
 endif()
-target_link_options(tessaro PRIVATE ${TESSARO_WEB_FLAGS}
+# What a program in the page links with: the page's script around it and the glyph atlas.
+set(page_link_options ${TESSARO_WEB_FLAGS}
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "SHELL:--pre-js ${page_js}"
-  "SHELL:--embed-file ${TESSARO_ATLAS}@/tessaro/glyphs.atlas"
-  "SHELL:--embed-file ${TESSARO_LOCALE}@/tessaro/locale")
+  "SHELL:--embed-file ${TESSARO_ATLAS}@/tessaro/glyphs.atlas")
+target_link_options(tessaro PRIVATE ${page_link_options} "SHELL:--embed-file ${TESSARO_LOCALE}@/tessaro/locale")
 set_property(TARGET tessaro APPEND PROPERTY LINK_DEPENDS ${page_js} ${TESSARO_ATLAS})
 
 # The page's other files; the service worker lists them all, with a version that changes
@@ -69,3 +70,18 @@ add_custom_command(OUTPUT ${TESSARO_PAGE_DIR}/sw.js
     -P ${PROJECT_SOURCE_DIR}/web/service_worker.cmake
   DEPENDS tessaro ${page_outputs} ${PROJECT_SOURCE_DIR}/web/sw.js.in ${PROJECT_SOURCE_DIR}/web/service_worker.cmake)
 add_custom_target(page ALL DEPENDS ${TESSARO_PAGE_DIR}/sw.js)
+
+# The present benchmark's page (bench/web_present.cpp, run by bench/web_bench.mjs): the
+# page's backend and script, the page's own index.html around another program.
+set(bench_dir ${CMAKE_BINARY_DIR}/bench-page)
+add_executable(tessaro_present_bench ${PROJECT_SOURCE_DIR}/bench/web_present.cpp)
+set_target_properties(tessaro_present_bench PROPERTIES OUTPUT_NAME web_present SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${bench_dir})
+target_compile_options(tessaro_present_bench PRIVATE ${TESSARO_WARNINGS} ${TESSARO_WEB_FLAGS})
+target_link_libraries(tessaro_present_bench PRIVATE tessaro_screen)
+# --profiling-funcs: the functions named in the browser's profiler.
+target_link_options(tessaro_present_bench PRIVATE ${page_link_options} --profiling-funcs)
+set_property(TARGET tessaro_present_bench APPEND PROPERTY LINK_DEPENDS ${page_js} ${TESSARO_ATLAS})
+file(READ ${PROJECT_SOURCE_DIR}/web/index.html bench_html)
+string(REPLACE "tessaro.js" "web_present.js" bench_html "${bench_html}")
+file(WRITE ${bench_dir}/index.html "${bench_html}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/index.html)

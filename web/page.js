@@ -12,9 +12,10 @@
   let observed = [canvas.width, canvas.height];
   // What tests read: how many waits without a deadline the program began, and whether it
   // sleeps in one now with nothing queued.
-  // And for the figures: when the first such wait began, and how long the last frames
-  // took, from the program's present to the canvas painted (ms).
-  const state = { waits: 0, waiting: false, firstWait: 0, frames: [] };
+  // And for the figures: when the first such wait began, and how many frames were painted
+  // and how long they took in all, from the program's present to the canvas painted (ms).
+  // And where the picture sits in the canvas, in its pixels: [x, y, w, h].
+  const state = { waits: 0, waiting: false, firstWait: 0, frames: 0, frameTime: 0, picture: [0, 0, 0, 0] };
 
   // The codes screen/web_backend.cpp reads.
   const PRESS = 0, KEY = 1, F10 = 2, EXPOSE = 4, HELP = 5, PAGE_UP = 6, PAGE_DOWN = 7, NAVIGATE = 8, MOTION = 9;
@@ -33,12 +34,14 @@
     return [Math.max(0, Math.round(rect.width * ratio)), Math.max(0, Math.round(rect.height * ratio))];
   }
 
+  // The program paints the canvas whole at its next step; until then the old picture stays.
+  function repaintWhole() {
+    if (!queue.some((e) => e[0] === EXPOSE)) push(EXPOSE);
+  }
+
   function resized(size) {
     observed = size;
-    if (size[0] !== canvas.width || size[1] !== canvas.height) {
-      // Repainted whole by the program at its next step; until then the old picture stays.
-      if (!queue.some((e) => e[0] === EXPOSE)) push(EXPOSE);
-    }
+    if (size[0] !== canvas.width || size[1] !== canvas.height) repaintWhole();
   }
   try {
     new ResizeObserver((entries) => {
@@ -76,6 +79,9 @@
     if (last && last[0] === MOTION) (last[1] = at[0]), (last[2] = at[1]);
     else push(MOTION, at[0], at[1]);
   });
+  // A browser may drop a canvas's pixels (its context lost, then restored blank): the
+  // program paints it whole again.
+  canvas.addEventListener("contextrestored", repaintWhole);
   for (const type of ["contextmenu", "dblclick", "selectstart", "dragstart"])
     document.addEventListener(type, (e) => e.preventDefault());
   document.addEventListener("touchstart", (e) => e.preventDefault(), { passive: false });
@@ -123,11 +129,14 @@
     if (e.pointerType !== "mouse" && !touched) (touched = true), placeControl();
   }, true);
   document.addEventListener("fullscreenchange", () => placeControl());
-  if (control) control.addEventListener("click", (e) => (e.preventDefault(), toggleFullscreen()));
+  // On the lifting of the finger: the page cancels touches, so no click ever comes from one.
+  if (control) control.addEventListener("pointerup", (e) => (e.preventDefault(), toggleFullscreen()));
   function placeControl() {
     if (!control) return;
     if (!touched) return;  // hidden from the start; nothing to lay out
-    const ratio = window.devicePixelRatio || 1;
+    // Canvas pixels to a page pixel, as the canvas is laid out (as the pointer is mapped).
+    const rect = canvas.getBoundingClientRect();
+    const ratio = rect.width > 0 ? canvas.width / rect.width : window.devicePixelRatio || 1;
     const size = control.offsetWidth || 44;
     const rightRoom = (canvas.width - picture[0] - picture[2]) / ratio, bottomRoom = (canvas.height - picture[1] - picture[3]) / ratio;
     const show = touched && !!canvas.requestFullscreen && !document.fullscreenElement && (rightRoom >= size + 8 || bottomRoom >= size + 8);
@@ -143,6 +152,7 @@
   }
 
   let audio = null;
+  let image = null, imageAt = 0;
   // A string for the program, in memory it frees.
   Module.tessaroString = (text) => {
     const size = lengthBytesUTF8(text) + 1, at = _malloc(size);
@@ -177,22 +187,25 @@
     windowSize() {
       return observed;
     },
-    // Rectangles of the window's pixels (each [x, y, w, h, where its RGBA pixels start]);
-    // a new size takes the canvas's new size in the same step, so no frame shows it blank.
+    // The window's pixels (RGBA, width x height of them at `pixels`) and the rectangles of
+    // them painted (x, y, w, h each); a new size takes the canvas's new size in the same
+    // step, so no frame shows it blank. The pixels are put on the canvas straight from the
+    // program's memory, through one image over them kept while they stay where they are.
     paint(pixels, width, height, rects, count, pictureRect, started) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
       }
-      picture = pictureRect;
-      for (let i = 0; i < count; i++) {
-        const [x, y, w, h, at] = HEAP32.subarray(rects + 5 * i, rects + 5 * i + 5);
-        const data = new Uint8ClampedArray(HEAPU8.buffer, pixels + 4 * at, 4 * w * h);
-        context.putImageData(new ImageData(data, w, h), x, y);
+      picture = state.picture = pictureRect;
+      if (count && (!image || image.data.buffer !== HEAPU8.buffer || imageAt !== pixels || image.width !== width || image.height !== height)) {
+        image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, 4 * width * height), width, height);
+        imageAt = pixels;
       }
+      for (let i = rects; i < rects + 4 * count; i += 4)
+        context.putImageData(image, 0, 0, HEAP32[i], HEAP32[i + 1], HEAP32[i + 2], HEAP32[i + 3]);
       placeControl();
-      state.frames.push(performance.now() - started);
-      if (state.frames.length > 100) state.frames.shift();
+      state.frames++;
+      state.frameTime += performance.now() - started;
     },
     beep() {
       try {

@@ -3,7 +3,7 @@
 // AddressSanitizer and UndefinedBehaviorSanitizer; F1 shows each screen's own rules. Fails
 // on a crash, a broken invariant, or a hang: a game that stops asking for input for too
 // long. With --frames, every frame is also painted by what changed into windows at 1x and
-// 2x, and must show what a whole recompose shows.
+// 2x, and as the page paints it at 1x, and must show what a whole recompose shows.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -208,9 +208,14 @@ int main(int argc, char** argv) {
             if (broken.empty()) broken = what + " (step " + std::to_string(step) + ")";
         };
         tessaro::testing::FrameCheck frameCheck({{640, 432}, {1280, 864}}, hs.screen().glyphs);
+        // And as the page paints them: in its canvas's order, redoing only what differs.
+        tessaro::testing::FrameCheck pageCheck({{640, 432}}, hs.screen().glyphs,
+                                               {.order = PixelOrder::Rgba, .onlyWhatDiffers = true});
         if (frames)
             hs.backend.setOnPresent([&](const Canvas& canvas, const Damage& damage) {
                 if (const std::string wrong = frameCheck.present(canvas, damage); !wrong.empty()) ctx.fail(wrong);
+                if (const std::string wrong = pageCheck.present(canvas, damage); !wrong.empty())
+                    ctx.fail("as the page paints: " + wrong);
             });
         int games = 0;
         hs.run([&] {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -154,6 +156,29 @@ TEST(Compose, APartIsExactlyThatPartOfTheWhole) {
                 const bool inside = x >= in.x && x < in.right() && y >= in.y && y < in.bottom();
                 ASSERT_EQ(part[y * kCanvasWidth + x], inside ? whole[y * kCanvasWidth + x] : 0xDEADBEEF)
                     << "area " << a.x << "," << a.y << " " << a.w << "x" << a.h << " at " << x << "," << y;
+            }
+    }
+}
+
+// The page's order: the same colours, as the bytes R, G, B and 255 in memory, for the whole
+// canvas and for parts of every width.
+TEST(Compose, InTheCanvasOrderOfAPageTheSameColours) {
+    auto cv = std::make_unique<Canvas>();
+    Random rng(6);
+    for (int i = 0; i < 300; ++i) randomDraw(*cv, rng);
+    std::vector<std::uint32_t> xrgb(kCanvasWidth * kCanvasHeight), rgba(xrgb.size());
+    compose(*cv, GlyphCache::shared(), xrgb.data());
+    for (const PixelRect a : {kWhole, PixelRect{3, 5, 1, 7}, PixelRect{101, 40, 77, 30}, PixelRect{8, 0, 632, 432}}) {
+        compose(*cv, GlyphCache::shared(), rgba.data(), a, PixelOrder::Rgba);
+        for (int y = a.y; y < a.bottom(); ++y)
+            for (int x = a.x; x < a.right(); ++x) {
+                const std::uint32_t p = xrgb[y * kCanvasWidth + x];
+                std::uint8_t bytes[4];
+                std::memcpy(bytes, &rgba[y * kCanvasWidth + x], 4);
+                ASSERT_EQ((std::array<int, 4>{bytes[0], bytes[1], bytes[2], bytes[3]}),
+                          (std::array<int, 4>{static_cast<int>(p >> 16), static_cast<int>(p >> 8 & 0xFF),
+                                              static_cast<int>(p & 0xFF), 255}))
+                    << x << "," << y;
             }
     }
 }
@@ -320,18 +345,63 @@ TEST(OpeningSize, TheFrameFitsTheUsableArea) {
 }
 
 // Painting by what changed shows, frame after frame, what painting the whole shows, and a
-// small change paints a small part of the window.
+// small change paints a small part of the window; as the window paints, and as the page
+// does, in its canvas's order, redoing only what differs within what was marked (now and
+// then the whole canvas, as a game redrawing its board marks it).
 TEST(FramePainter, ByRectanglesShowsWhatTheWholeShows) {
-    testing::FrameCheck check({{640, 432}, {1280, 864}, {1920, 1296}, {500, 400}, {160, 108}, {641, 433}},
-                              GlyphCache::shared());
+    for (const FramePainter::Options options :
+         {FramePainter::Options{}, FramePainter::Options{.order = PixelOrder::Rgba, .onlyWhatDiffers = true}}) {
+        testing::FrameCheck check({{640, 432}, {1280, 864}, {1920, 1296}, {500, 400}, {160, 108}, {641, 433}},
+                                  GlyphCache::shared(), options);
+        auto cv = std::make_unique<Canvas>();
+        Random rng(8);
+        for (int frame = 0; frame < 250; ++frame) {
+            if (frame % 60 == 59) cv->clear();
+            for (int n = below(rng, 6); n >= 0; --n) randomDraw(*cv, rng);
+            if (frame % 7 == 3) cv->damage.addEverything();
+            const Damage damage = cv->damage;
+            cv->damage.clear();
+            ASSERT_EQ(check.present(*cv, damage), "") << (options.onlyWhatDiffers ? "as the page paints" : "");
+        }
+    }
+}
+
+// A board redrawn whole for a stone: only the stone is painted; a text cell that changed
+// within what was marked, its cell and what its glyph reaches; nothing, when nothing
+// differs. A lost window is still painted whole.
+TEST(FramePainter, RedoingOnlyWhatDiffersPaintsOnlyTheChange) {
+    GlyphCache& glyphs = GlyphCache::shared();
     auto cv = std::make_unique<Canvas>();
-    Random rng(8);
-    for (int frame = 0; frame < 250; ++frame) {
-        if (frame % 60 == 59) cv->clear();
-        for (int n = below(rng, 6); n >= 0; --n) randomDraw(*cv, rng);
-        const Damage damage = cv->damage;
+    auto redraw = [&](auto change) {
         cv->damage.clear();
-        ASSERT_EQ(check.present(*cv, damage), "");
+        fillBox(*cv, 0, 0, 639, 431, kDarkGreen);
+        drawDisc(*cv, 100, 100, 14, kBlue);
+        putText(*cv, 10, 20, U"ＢＬＵＥ", kTextWhite);
+        change();
+    };
+    for (const Size s : {Size{640, 432}, Size{1920, 1296}, Size{500, 400}}) {
+        FramePainter painter({.order = PixelOrder::Rgba, .onlyWhatDiffers = true});
+        std::vector<std::uint32_t> window(static_cast<std::size_t>(s.w) * s.h);
+        const PixelTarget t{window.data(), s.w, s.h, s.w};
+        const Placement place = Placement::fit(s);
+        redraw([] {});
+        painter.paint(*cv, Damage::everything(), glyphs, t);
+        auto painted = [&] {
+            const std::span<const PixelRect> rects = painter.paint(*cv, cv->damage, glyphs, t);
+            return std::vector<PixelRect>(rects.begin(), rects.end());
+        };
+        redraw([] {});
+        EXPECT_EQ(painted(), std::vector<PixelRect>{}) << s.w << "x" << s.h;
+        redraw([&] { drawDisc(*cv, 300, 200, 14, kYellow); });
+        EXPECT_EQ(painted(), std::vector<PixelRect>{place.toWindow({286, 186, 29, 29})}) << s.w << "x" << s.h;
+        redraw([&] {
+            drawDisc(*cv, 300, 200, 14, kYellow);
+            putText(*cv, 12, 20, U"Ｒ", kTextWhite);  // in place of Ｌ
+        });
+        // Ｌ's two cells, and as far as a glyph drawn from the second may reach.
+        EXPECT_EQ(painted(), std::vector<PixelRect>{place.toWindow({96, 360, 40, 18})}) << s.w << "x" << s.h;
+        painter.reset();
+        EXPECT_EQ(painted(), (std::vector<PixelRect>{{0, 0, s.w, s.h}})) << s.w << "x" << s.h;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Frames presented into windows of a few sizes, painted by rectangle as the window paints
-// them, and what the display would then show compared with the whole canvas composed and
-// scaled afresh.
+// Frames presented into windows of a few sizes, painted by rectangle as the window (or the
+// page, with its painter's options) paints them, and what the display would then show
+// compared with the whole canvas composed and scaled afresh.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -13,15 +13,16 @@ namespace tessaro::testing {
 
 class FrameCheck {
 public:
-    FrameCheck(std::vector<Size> sizes, GlyphCache& glyphs) : glyphs_(glyphs), frame_(kCanvasWidth * kCanvasHeight) {
-        for (const Size s : sizes) windows_.push_back(Window{s});
+    FrameCheck(std::vector<Size> sizes, GlyphCache& glyphs, FramePainter::Options options = {})
+        : glyphs_(glyphs), order_(options.order), frame_(kCanvasWidth * kCanvasHeight) {
+        for (const Size s : sizes) windows_.push_back(Window{s, options});
     }
 
     // Paints the frame into every window; empty when each display shows exactly the whole
     // recompose, else what differs where.
     std::string present(const Canvas& canvas, const Damage& damage) {
         ++frames_;
-        compose(canvas, glyphs_, frame_.data());
+        compose(canvas, glyphs_, frame_.data(), order_);
         for (Window& w : windows_) {
             const PixelTarget target{w.pixels.data(), w.size.w, w.size.h, w.size.w};
             // Only the rectangles painted reach the display.
@@ -42,7 +43,7 @@ private:
     struct Window;
     // The first pixel the display shows wrong, or -1.
     long firstWrong(Window& w) const {
-        const Scaler scaler(Placement::fit(w.size));
+        const Scaler scaler(Placement::fit(w.size), order_);
         const PixelTarget reference{w.reference.data(), w.size.w, w.size.h, w.size.w};
         scaler.drawSurround(reference);
         scaler.draw(frame_.data(), {0, 0, kCanvasWidth, kCanvasHeight}, reference);
@@ -51,13 +52,15 @@ private:
     }
 
     struct Window {
-        explicit Window(Size s)
-            : size(s), pixels(static_cast<std::size_t>(s.w) * s.h), shown(pixels.size()), reference(pixels.size()) {}
+        Window(Size s, FramePainter::Options options)
+            : size(s), pixels(static_cast<std::size_t>(s.w) * s.h), shown(pixels.size()), reference(pixels.size()),
+              painter(options) {}
         Size size;
         std::vector<std::uint32_t> pixels, shown, reference;
         FramePainter painter;
     };
     GlyphCache& glyphs_;
+    PixelOrder order_;
     std::vector<std::uint32_t> frame_;
     std::vector<Window> windows_;
     long frames_ = 0;

@@ -21,14 +21,18 @@ if (!existsSync(CHROMIUM)) {
   process.exit(77);
 }
 
-// The page served, a browser and a tab; `close` ends them all.
-export async function openBrowser(pageDir, { width = 640, height = 432, scale = 1, touch = false } = {}) {
+// The page served, a browser and a tab; `close` ends them all. `deviceScale` starts the
+// browser on a screen of that many device pixels to a page pixel (as a high-density
+// screen is, where `scale` only emulates one for the page's script). `throttled`: a hidden
+// tab's timers slowed as browsers slow them (the other tests keep them running).
+export async function openBrowser(pageDir, { width = 640, height = 432, scale = 1, touch = false, deviceScale = 0, throttled = false } = {}) {
   const server = await serve(pageDir);
   const profile = mkdtempSync(join(tmpdir(), "tessaro-chromium-"));
   const args = ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--force-color-profile=srgb", `--user-data-dir=${profile}`,
-    "--disable-renderer-backgrounding", "--disable-background-timer-throttling"];
+    "--disable-component-update", "--disable-sync", "--force-color-profile=srgb", `--user-data-dir=${profile}`];
+  if (!throttled) args.push("--disable-renderer-backgrounding", "--disable-background-timer-throttling");
   if (process.getuid?.() === 0) args.push("--no-sandbox");
+  if (deviceScale) args.push(`--force-device-scale-factor=${deviceScale}`);
   const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args, pipe: true,
     defaultViewport: { width, height, deviceScaleFactor: scale, hasTouch: touch, isMobile: false } });
   const errors = [];

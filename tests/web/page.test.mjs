@@ -1,6 +1,7 @@
 // The page as a player meets it, against the desktop's screens (tests/web/reference.cpp):
-// touch taps, the page offline, bad addresses and sizes, taps during a pause, F1 held
-// down, the cache deleted under it, and the exit box.
+// touch taps, the page offline, bad addresses and sizes, taps during a pause, the tab
+// hidden mid-game, the full-screen keys and control, F1 held down, the cache deleted
+// under it, and the exit box.
 //   node page.test.mjs PAGE_DIR REFERENCE_DIR
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -18,6 +19,19 @@ async function shows(page, name, i, what) {
   check(seen.hash === steps(name)[i].hash && seen.width === 640, `${what} (${name} at wait ${i})`);
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// No-Angle War against the computer to the person's first move, clicked: the computer's
+// reply and its pauses follow. Returns how many waits the program had begun.
+async function firstMove(b) {
+  await withHooks(b.page, { seed: 12345 });
+  await b.page.goto(b.url + "?lang=ja");
+  let w = await idle(b.page);
+  for (const input of steps("pause-noangle").slice(0, 3).map((s) => s.input)) {
+    await b.page.mouse.click(...input.press);
+    w = await idle(b.page, w);
+  }
+  await b.page.mouse.click(...steps("pause-noangle")[3].input.press);
+  return w;
+}
 
 // Taps: a tap on a title box starts the game; two quick taps are two clicks.
 {
@@ -45,14 +59,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 {
   const b = await openBrowser(pageDir, { touch: true });
   try {
-    await withHooks(b.page, { seed: 12345 });
-    await b.page.goto(b.url + "?lang=ja");
-    let w = await idle(b.page);
-    for (const input of steps("pause-noangle").slice(0, 3).map((s) => s.input)) {
-      await b.page.mouse.click(...input.press);
-      w = await idle(b.page, w);
-    }
-    await b.page.mouse.click(...steps("pause-noangle")[3].input.press);
+    let w = await firstMove(b);
     await b.page.evaluate(() => {
       const c = document.getElementById("screen");
       for (let i = 0; i < 300; i++)
@@ -60,6 +67,127 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
     });
     w = await idle(b.page, w);
     await shows(b.page, "pause-noangle", 4, "300 taps during the pauses reach no game");
+  } finally {
+    failures.push(...b.errors);
+    await b.close();
+  }
+}
+
+// The page resized to 1 x 1 pixel and back while the computer replies: the game goes on,
+// and the board shows whole, exactly the desktop's.
+{
+  const b = await openBrowser(pageDir);
+  try {
+    let w = await firstMove(b);
+    await b.page.setViewport({ width: 1, height: 1 });
+    const replying = await b.page.evaluate(() => !Module.tessaroPage.state.waiting);
+    await sleep(300);
+    await b.page.setViewport({ width: 640, height: 432 });
+    w = await idle(b.page, w);
+    await sleep(100);
+    await shows(b.page, "pause-noangle", 4, `resized to 1 x 1 ${replying ? "while the computer replies" : "(too late: after the reply)"} and back, the board is whole and the desktop's`);
+  } finally {
+    failures.push(...b.errors);
+    await b.close();
+  }
+}
+
+// The tab hidden mid-game, its timers slowed as browsers slow them, and frozen for a while:
+// the computer's reply only comes later, and then it is exactly the desktop's. A canvas
+// whose pixels the browser dropped (its context restored blank) is painted whole again.
+{
+  const b = await openBrowser(pageDir, { throttled: true });
+  try {
+    let w = await firstMove(b);
+    const started = Date.now();
+    const other = await b.browser.newPage();
+    await other.bringToFront();
+    const hidden = await b.page.evaluate(() => [document.visibilityState, Module.tessaroPage.state.waiting]);
+    check(hidden[0] === "hidden" && !hidden[1], `the tab is hidden while the computer replies (${hidden})`);
+    const cdp = await b.page.createCDPSession();
+    await cdp.send("Page.setWebLifecycleState", { state: "frozen" });
+    await sleep(500);
+    await cdp.send("Page.setWebLifecycleState", { state: "active" });
+    await sleep(1500);
+    await b.page.bringToFront();
+    w = await idle(b.page, w);
+    console.log(`the computer's reply, hidden and frozen on the way, took ${Date.now() - started} ms`);
+    await shows(b.page, "pause-noangle", 4, "hidden and frozen mid-game, the game goes on to the desktop's screen");
+    await b.page.evaluate(() => {
+      const c = document.getElementById("screen");
+      c.getContext("2d").clearRect(0, 0, c.width, c.height);
+      c.dispatchEvent(new Event("contextrestored"));
+    });
+    w = await idle(b.page, w);
+    await shows(b.page, "pause-noangle", 4, "a canvas restored blank is painted whole again");
+  } finally {
+    failures.push(...b.errors);
+    await b.close();
+  }
+}
+
+// F11 and Alt+Enter ask for full screen on the canvas, and again leave it; the game never
+// sees them.
+{
+  const b = await openBrowser(pageDir);
+  try {
+    await b.page.goto(b.url + "?lang=ja");
+    await idle(b.page);
+    const fullScreen = () => b.page.evaluate(() => (document.fullscreenElement ? document.fullscreenElement.id : ""));
+    const until = (id) => b.page.waitForFunction((want) => (document.fullscreenElement ? document.fullscreenElement.id : "") === want, { timeout: 5000 }, id);
+    for (const [name, keys] of [["F11", ["F11"]], ["Alt+Enter", ["Alt", "Enter"]]]) {
+      const press = async () => {
+        for (const k of keys) await b.page.keyboard.down(k);
+        for (const k of [...keys].reverse()) await b.page.keyboard.up(k);
+      };
+      await press();
+      await until("screen").catch(() => {});
+      check((await fullScreen()) === "screen", `${name} puts the canvas in full screen`);
+      await press();
+      await until("").catch(() => {});
+      check((await fullScreen()) === "", `${name} again leaves full screen`);
+    }
+    await idle(b.page, 0);
+    await shows(b.page, "rules-title", 0, "the full-screen keys never reach the game");
+  } finally {
+    failures.push(...b.errors);
+    await b.close();
+  }
+}
+
+// On a touch screen, the full-screen control: in the black beside the picture (below it on
+// a tall screen, right of it on a wide one), never over it, and a tap on it asks for full
+// screen; where there is no room for it beside the picture, none.
+{
+  const b = await openBrowser(pageDir, { touch: true });
+  try {
+    for (const [width, height, room] of [[390, 844, true], [844, 390, true], [640, 432, false], [680, 440, false]]) {
+      await b.page.setViewport({ width, height, hasTouch: true });
+      await b.page.goto(b.url + "?lang=ja");
+      await idle(b.page);
+      await sleep(100);
+      const seen = await b.page.evaluate(() => {
+        const c = document.getElementById("screen"), control = document.getElementById("fullscreen");
+        const canvasRect = c.getBoundingClientRect(), k = canvasRect.width / c.width;
+        const [x, y, w, h] = Module.tessaroPage.state.picture;
+        const r = control.getBoundingClientRect();
+        return { shown: !control.hidden, picture: [x * k, y * k, (x + w) * k, (y + h) * k], control: [r.left, r.top, r.right, r.bottom] };
+      });
+      const where = `${width} x ${height}`;
+      if (!room) {
+        check(!seen.shown, `${where}: no room beside the picture, no control`);
+        continue;
+      }
+      const [l, t, r, bo] = seen.control, [pl, pt, pr, pb] = seen.picture;
+      const apart = r <= pl || l >= pr || bo <= pt || t >= pb;
+      check(seen.shown && apart && l >= 0 && t >= 0 && r <= width && bo <= height,
+        `${where}: the control lies beside the picture, in the window (${seen.control.map(Math.round)} against ${seen.picture.map(Math.round)})`);
+      await b.page.touchscreen.tap((l + r) / 2, (t + bo) / 2);
+      await b.page.waitForFunction(() => document.fullscreenElement && document.getElementById("fullscreen").hidden, { timeout: 5000 }).catch(() => {});
+      const full = await b.page.evaluate(() => [document.fullscreenElement && document.fullscreenElement.id, document.getElementById("fullscreen").hidden]);
+      check(full[0] === "screen" && full[1], `${where}: a tap on the control puts the canvas in full screen, and the control goes (${full})`);
+      await b.page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+    }
   } finally {
     failures.push(...b.errors);
     await b.close();

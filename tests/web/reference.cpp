@@ -14,6 +14,7 @@
 
 #include "app/games.h"
 #include "app/title.h"
+#include "games/noangle/rules.h"
 #include "screen/headless.h"
 #include "screen/language.h"
 #include "screen/png.h"
@@ -41,19 +42,41 @@ Script inputs(std::vector<Event> events) {
     };
 }
 
+bool showsTitle(const Screen& s) { return s.canvas.cell(35, 4).ch == U'f' && s.canvas.cell(60, 4).ch == U'V'; }
+
 // The list first; then the candidates in turn (ignored where they hit nothing) until the
 // title screen shows again; then the end.
 Script thenUntilTitle(std::vector<Event> first, std::vector<Point> candidates, int limit = 4000) {
     return [first, candidates, limit](int wait, const Screen& s) -> std::optional<Event> {
         if (wait < static_cast<int>(first.size())) return first[static_cast<std::size_t>(wait)];
-        const bool title = s.canvas.cell(35, 4).ch == U'f' && s.canvas.cell(60, 4).ch == U'V';
-        if (title || wait > limit) return std::nullopt;
+        if (showsTitle(s) || wait > limit) return std::nullopt;
         const Point p = candidates[static_cast<std::size_t>(wait - first.size()) % candidates.size()];
         return Event::press(p.x, p.y);
     };
 }
 
 Event press(Point p) { return Event::press(p.x, p.y); }
+
+// No-Angle War, a person (BLUE) against the computer: at each of the person's turns the
+// first legal cell in reading order, read off the stones on the screen, or a pass; at the
+// end No, and the title again.
+std::optional<Event> noAngleAsAPerson(const Screen& s) {
+    using namespace noangle;
+    if (showsTitle(s)) return std::nullopt;
+    if (s.canvas.cell(55, 4).ch == U'Ｇ') return Event::press(500, 270);  // ＧＡＭＥ終了: replay? No
+    Cells cells{};
+    for (int r = 1; r <= kSize; ++r)
+        for (int c = 1; c <= kSize; ++c) {
+            const int colour = s.canvas.pixel(32 * c + 56, 36 * r + 63);
+            cells[r - 1][c - 1] = colour == kBlue ? kBlueStone : colour == kRed ? kRedStone : kEmpty;
+        }
+    Board board = newBoard();
+    setCells(board, cells);
+    for (int r = 1; r <= kSize; ++r)
+        for (int c = 1; c <= kSize; ++c)
+            if (flipCount(board, kBlueSide, r, c) > 0) return Event::press(32 * c + 56, 36 * r + 63);
+    return Event::press(500, 160);  // パス
+}
 
 // Where each game's box on the title menu is.
 constexpr Point kMenuBox[7] = {{190, 200}, {190, 250}, {190, 300}, {190, 350}, {450, 198}, {450, 250}, {450, 300}};
@@ -80,7 +103,7 @@ std::vector<Scenario> scenarios() {
     out.push_back({"pause-noangle", "ja", inputs({press(kMenuBox[4]), Event::press(300, 150), Event::press(260, 198),
                                                 Event::press(32 * 5 + 56, 36 * 3 + 63)})});
     // Whole games: computers against computers where a game has them, to the replay
-    // question, No, and the title screen again.
+    // question, No, and the title screen again; and games a person clicks.
     out.push_back({"game-noangle", "ja", thenUntilTitle({press(kMenuBox[4]), Event::press(300, 300), Event::press(394, 198)},
                                                      {{500, 270}})});
     out.push_back({"game-square", "ja", thenUntilTitle({press(kMenuBox[2]), Event::press(320, 303), Event::press(422, 216)},
@@ -98,6 +121,12 @@ std::vector<Scenario> scenarios() {
     out.push_back({"game-pentagon", "ja", thenUntilTitle({press(kMenuBox[1]), Event::press(113, 109), Event::press(64 * 2 + 96, 109),
                                                         Event::press(406, 225), Event::press(406, 261)},
                                                        {{597, 135}, {300, 420}})});
+    // A person against the computer, with the legal cells shown.
+    out.push_back({"game-noangle-person", "ja", [](int wait, const Screen& s) -> std::optional<Event> {
+                       const Event first[] = {press(kMenuBox[4]), Event::press(300, 150), Event::press(260, 198)};
+                       if (wait < 3) return first[wait];
+                       return wait < 400 ? noAngleAsAPerson(s) : std::nullopt;
+                   }});
     // Central Plain Hegemon is always a person's: its armies clicked in turn.
     std::vector<Point> armies;
     for (int k = 1; k <= 10; ++k) armies.push_back({32 * k + 24, 412});
