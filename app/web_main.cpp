@@ -152,8 +152,9 @@ bool startAgainAt(tessaro::Click c) { return kStartAgain.box.strictlyContains(c.
 int main() {
     const Choices choices = readParameters();
     tessaro::useLanguages(choices.language ? std::vector<std::string>{*choices.language} : browserLanguages(), kLocaleDir);
-    // The title says where the rules are, in the language in use, as the window's does.
-    pageTitle(tessaro::windowTitle("tessaro").c_str());
+    // The title says where the rules are, in the language in use, as the window's does; the
+    // page has no file name to start it with, so the program's own name does.
+    pageTitle(tessaro::windowTitle("Tessaro").c_str());
     try {
         tessaro::GlyphCache glyphs(std::make_unique<tessaro::AtlasGlyphs>(readFile(kAtlasFile)));
         tessaro::WebBackend backend(glyphs);

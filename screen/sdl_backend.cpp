@@ -414,6 +414,11 @@ struct SdlBackend::Impl {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return Event::close();
             if (e.window.event == SDL_WINDOWEVENT_SHOWN) takeFocusWithoutWindowManager();
+            // The window came under the pointer, or moved or grew beneath it: the next motion
+            // SDL reports is not the mouse moving.
+            if (e.window.event == SDL_WINDOWEVENT_ENTER || e.window.event == SDL_WINDOWEVENT_MOVED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                lastMotion.reset();
             if (refitPending) refitToFrame();
             // A new size is a new surface, and an exposed window has lost its pixels: both
             // are painted whole.
@@ -431,9 +436,11 @@ struct SdlBackend::Impl {
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-            // Only a pointer that moved: SDL also reports one when the window comes under it.
-            if (lastMotion && lastMotion->x == e.motion.x && lastMotion->y == e.motion.y) return std::nullopt;
+            // Only a pointer that moved: SDL also reports one when the window comes under it
+            // (after which the pointer's place is known again).
+            const bool moved = lastMotion && (lastMotion->x != e.motion.x || lastMotion->y != e.motion.y);
             lastMotion = Point{e.motion.x, e.motion.y};
+            if (!moved) return std::nullopt;
             const Placement place = placement();
             if (place.picture.empty()) return std::nullopt;
             const PixelRect& pic = place.picture;

@@ -1,5 +1,6 @@
 """The keyboard alone in the real window: from the title screen it starts Square War, plays
-BLUE's first move and opens the rules with F1; moving the mouse takes the frame away."""
+BLUE's first move and opens the rules with F1; full screen keeps the frame where it is,
+moving the mouse takes it away."""
 import os
 
 from harness import Tessaro, check, main, output_dir
@@ -21,6 +22,12 @@ def keys_alone(binary):
         shot = t.wait_for(lambda s: s.pixel(69, 302) == WHITE and s.pixel(69, 200) == BLACK,
                           what="the frame on Square War")
         shot.save_png(os.path.join(output_dir(), "e2e_keys_title.png"))
+        # Full screen and back, the window growing under the pointer: the frame stays put.
+        t.key("F11")
+        t.settle(0.5)
+        t.key("F11")
+        t.wait_for(lambda s: s.width >= 640 and s.pixel(69, 302) == WHITE and s.pixel(69, 200) == BLACK
+                   and s.pixel(700, 200) != WHITE, what="the frame on Square War after full screen")
         t.key("Return")
         t.wait_for(lambda s: s.pixel(160, 232) == WHITE, what="the who-plays-first selector")
         t.key("Up")
@@ -55,7 +62,10 @@ def keys_alone(binary):
         def differs(a, b):
             return any(a.pixel(x, y) != b.pixel(x, y) for x in range(0, 640, 2) for y in range(0, 432, 2))
 
+        # Into the window and on: the window coming under the pointer is not yet a move.
         t.xdotool("mousemove", 600, 420)
+        t.settle(0.1)
+        t.xdotool("mousemove", 610, 424)
         bare = t.wait_for(lambda s: differs(s, framed), what="the frame gone")
         bare.save_png(os.path.join(output_dir(), "e2e_keys_mouse.png"))
         t.key("Tab")

@@ -271,6 +271,8 @@ async function firstMove(b) {
     await tab.goto(`${b.url}?game=noangle&lang=en`);
     await idle(tab);
     await shows(tab, "en-first-noangle", 1, "offline, a new tab with ?game=noangle&lang=en shows the game");
+    check((await tab.title()) === "Tessaro — F1: rules", "the tab's title says where the rules are, in English");
+    check((await b.page.title()) === "Tessaro — F1：ルール", "and in Japanese");
   } finally {
     failures.push(...b.errors);
     await b.close();
