@@ -14,14 +14,15 @@ namespace tessaro {
 
 namespace {
 
+// Each game's entry without an observer.
 const std::array<GameInfo, 7> kGames = {{
-    {"hex", 1, "Hex War", "六角大戦", playHexWar, nullptr, hexWarHelp},
-    {"pentagon", 2, "Pentagon War", "五角大戦", playPentagonWar, pentagonF10Handler, pentagonWarHelp},
-    {"square", 3, "Square War", "四角大戦", playSquareWar, nullptr, squareWarHelp},
-    {"triangle", 4, "Triangle War", "三角大戦", playTriangleWar, nullptr, triangleWarHelp},
-    {"noangle", 5, "No-Angle War", "無角大戦", playNoAngleWar, nullptr, noAngleWarHelp},
-    {"sales", 6, "Exclusive Sales", "独占販売", playExclusiveSales, nullptr, exclusiveSalesHelp},
-    {"hegemon", 7, "Central Plain Hegemon", "中原の覇者", playCentralPlainHegemon, nullptr, centralPlainHegemonHelp},
+    {"hex", 1, "Hex War", "六角大戦", [] { playHexWar(); }, hexWarHelp},
+    {"pentagon", 2, "Pentagon War", "五角大戦", [] { playPentagonWar(); }, pentagonWarHelp},
+    {"square", 3, "Square War", "四角大戦", [] { playSquareWar(); }, squareWarHelp},
+    {"triangle", 4, "Triangle War", "三角大戦", [] { playTriangleWar(); }, triangleWarHelp},
+    {"noangle", 5, "No-Angle War", "無角大戦", [] { playNoAngleWar(); }, noAngleWarHelp},
+    {"sales", 6, "Exclusive Sales", "独占販売", [] { playExclusiveSales(); }, exclusiveSalesHelp},
+    {"hegemon", 7, "Central Plain Hegemon", "中原の覇者", [] { playCentralPlainHegemon(); }, centralPlainHegemonHelp},
 }};
 
 }  // namespace
@@ -36,7 +37,7 @@ const GameInfo* findGame(std::string_view name) {
 
 Menu gameMenu() {
     Menu m{};
-    for (const GameInfo& g : kGames) m[g.choice - 1] = {g.play, g.f10Handler, g.help};
+    for (const GameInfo& g : kGames) m[g.choice - 1] = {g.play, g.help};
     return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one table of the seven games: the menu, the command line's --game and its usage text
 // all read it, so adding or renaming a game is one line there.
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -13,9 +14,8 @@ struct GameInfo {
     int choice;                 // its box on the title menu, 1-7
     std::string_view english;   // for the usage text and the desktop's menus
     std::string_view japanese;  // the game's own name, without the menu box's spaces
-    void (*play)();
-    void (*f10Handler)() = nullptr;  // only the games that take F10
-    const HelpText& (*help)() = nullptr;  // its rules, for F1
+    std::function<void()> play;
+    std::function<const HelpText&()> help;  // its rules, for F1
 };
 
 // In menu order.

@@ -99,14 +99,9 @@ void playMenuChoice(const Menu& menu, int choice) {
     if (choice < 1 || choice > static_cast<int>(menu.size())) return;
     const MenuGame& game = menu[choice - 1];
     if (!game.play) return;
-    if (game.f10Handler) {
-        setF10Handler(game.f10Handler);
-        enableF10();
-    }
     std::optional<RulesOnF1> rules;
     if (game.help) rules.emplace(game.help());
     game.play();
-    disableF10();
 }
 
 void showTitleScreen(const Menu& menu) {

@@ -2,6 +2,7 @@
 // The title screen and its menu of the seven games.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,9 +14,8 @@ namespace tessaro {
 // The menu: entry i is menu choice i + 1 (1 Hex War ... 7 Central Plain Hegemon). An empty
 // entry's box does nothing, so tests can fill only the slots they use.
 struct MenuGame {
-    void (*play)() = nullptr;
-    void (*f10Handler)() = nullptr;  // bound and enabled before the game starts
-    const HelpText& (*help)() = nullptr;  // its rules, shown on F1 while it is played
+    std::function<void()> play;
+    std::function<const HelpText&()> help;  // its rules, shown on F1 while it is played
 };
 using Menu = std::array<MenuGame, 7>;
 
@@ -26,8 +26,7 @@ std::vector<GlyphRun> titleGlyphs();
 int menuHit(Click c);
 // The same, 0 also for the box of a game the menu lacks (only in tests).
 int menuChoiceAt(const Menu& menu, Click c);
-// Plays menu choice 1-7 until its player declines a replay, with F10 bound for the game
-// that takes it and switched off again afterwards.
+// Plays menu choice 1-7 until its player declines a replay, with its rules on F1.
 void playMenuChoice(const Menu& menu, int choice);
 // The title screen loop, with Tessaro's own rules on F1: returns only by ProgramExit.
 [[noreturn]] void showTitleScreen(const Menu& menu);

@@ -138,7 +138,6 @@ bool startAgainAt(tessaro::Click c) { return kStartAgain.box.strictlyContains(c.
 
 [[noreturn]] void showEnded() {
     using namespace tessaro;
-    disableF10();
     clearScreen();
     drawHeading(236, 170, N_("Tessaro は終了しました"), kWhite);
     drawLabelledBox(kStartAgain);

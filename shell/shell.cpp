@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tessaro {
 
@@ -21,6 +22,17 @@ Click waitForClick() {
     enableClick();
     while (s.clicked == 0) s.waitAndDispatch(-1);
     return {s.clickX, s.clickY};
+}
+
+OnF10::OnF10(std::function<void()> handler) : before_(screen().f10Handler), wasEnabled_(screen().f10Enabled) {
+    setF10Handler(std::move(handler));
+    enableF10();
+}
+
+OnF10::~OnF10() {
+    setF10Handler(std::move(before_));
+    if (wasEnabled_) enableF10();
+    else disableF10();
 }
 
 void waitForAnyClick() {

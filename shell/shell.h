@@ -156,6 +156,20 @@ auto waitForKeyHit(const Hit& hit) {
         if (auto answer = hit(waitKey())) return answer;
 }
 
+// F10 runs `handler` while this lives, switched on: a game's own screen on F10, bound to
+// the game for its lifetime. Then F10 does what it did before (nothing, outside a game).
+class OnF10 {
+public:
+    explicit OnF10(std::function<void()> handler);
+    ~OnF10();
+    OnF10(const OnF10&) = delete;
+    OnF10& operator=(const OnF10&) = delete;
+
+private:
+    std::function<void()> before_;
+    bool wasEnabled_;
+};
+
 // Waits for a click anywhere: the whole canvas is one target.
 void waitForAnyClick();
 

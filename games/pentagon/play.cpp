@@ -264,6 +264,23 @@ Replay playOneGame(Visit& v) {
     return answer;
 }
 
+// F10's change screen, over whatever the visit shows: a player switched between person and
+// computer, or the message time changed.
+void changeOnF10(Visit& v) {
+    printAt(4, 23, kTextGreen, tr("誰を変更 ?"));
+    const std::optional<ChangeAction> change = waitForKeyHit(changeKey);
+    if (change->kind == ChangeAction::SwitchPlayer) {
+        PlayerState& pl = v.game.player(change->player);
+        pl.human = !pl.human;
+    } else {
+        printAt(4, 23, kTextGreen, tr("WAIT ?   Hit 0 - 9 Key"));
+        const std::optional<int> choice = waitForKeyHit(messageTimeKey);
+        v.messageTime = MessageTime::fromChoice(*choice);
+    }
+    printBlanks(4, 23, 24);
+    setTextColour(kTextYellow);
+}
+
 }  // namespace
 }  // namespace pentagon
 
@@ -274,31 +291,11 @@ void playPentagonWar(const pentagon::Observer& observer) {
     Visit visit;
     visit.random = &programRandom();
     visit.observer = observer;
-    setActiveVisit(&visit);
-    struct Leave { ~Leave() { setActiveVisit(nullptr); } } leave;
+    const OnF10 changes([&visit] { changeOnF10(visit); });
     clearScreen();
     drawTitle();
     visit.messageTime = chooseMessageTime();
     playUntilDeclined([&] { return playOneGame(visit); });
-    disableF10();
-}
-
-void pentagonF10Handler() {
-    using namespace pentagon;
-    printAt(4, 23, kTextGreen, tr("誰を変更 ?"));
-    const std::optional<ChangeAction> change = waitForKeyHit(changeKey);
-    if (change->kind == ChangeAction::SwitchPlayer) {
-        if (Visit* s = activeVisit()) {
-            PlayerState& pl = s->game.player(change->player);
-            pl.human = !pl.human;
-        }
-    } else {
-        printAt(4, 23, kTextGreen, tr("WAIT ?   Hit 0 - 9 Key"));
-        const std::optional<int> choice = waitForKeyHit(messageTimeKey);
-        if (Visit* s = activeVisit()) s->messageTime = MessageTime::fromChoice(*choice);
-    }
-    printBlanks(4, 23, 24);
-    setTextColour(kTextYellow);
 }
 
 }  // namespace tessaro

@@ -12,13 +12,13 @@ enum class Step { Start, Bases, Movement, Battle, Economy, Won, NoWinner };
 using Observer = GameObserver<Step, PentagonGame>;
 }  // namespace pentagon
 
+// From the menu: plays until the player declines a replay, then returns. F10 shows its
+// change screen meanwhile: switch a player between person and computer, or change the
+// message time.
 void playPentagonWar();
 // The same, reporting the game after set-up, after every phase and at the end (before
 // the state is reset).
 void playPentagonWar(const pentagon::Observer& observer);
-
-// F10: switch a player between person and computer, or change the message time.
-void pentagonF10Handler();
 
 // The rules, for F1.
 const HelpText& pentagonWarHelp();

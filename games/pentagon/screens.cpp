@@ -117,11 +117,4 @@ void messagePause(const MessageTime& t) {
     }
 }
 
-namespace {
-Visit* active = nullptr;
-}
-
-void setActiveVisit(Visit* s) { active = s; }
-Visit* activeVisit() { return active; }
-
 }  // namespace tessaro::pentagon

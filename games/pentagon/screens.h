@@ -71,8 +71,4 @@ CountAction askKeypad(int most, bool offKeypadCounts = false);
 
 void messagePause(const MessageTime& t);
 
-// The phase currently being played, for the F10 handler.
-void setActiveVisit(Visit* s);
-Visit* activeVisit();
-
 }  // namespace tessaro::pentagon

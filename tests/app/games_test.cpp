@@ -17,14 +17,14 @@ TEST(GameTable, OneGamePerMenuBoxAndName) {
         EXPECT_EQ(findGame(g.name), &g);
         ASSERT_GE(g.choice, 1);
         ASSERT_LE(g.choice, 7);
-        EXPECT_EQ(gameMenu()[g.choice - 1].play, g.play) << g.name;
-        EXPECT_EQ(gameMenu()[g.choice - 1].f10Handler, g.f10Handler) << g.name;
+        const MenuGame& box = gameMenu()[g.choice - 1];
+        EXPECT_TRUE(box.play) << g.name;
+        EXPECT_EQ(&box.help(), &g.help()) << g.name;
     }
     EXPECT_EQ(choices.size(), 7u);
     EXPECT_EQ(names.size(), 7u);
     EXPECT_EQ(findGame("Square"), nullptr);
     EXPECT_EQ(findGame(""), nullptr);
-    EXPECT_NE(findGame("pentagon")->f10Handler, nullptr) << "Pentagon War's change screen";
 }
 
 }  // namespace

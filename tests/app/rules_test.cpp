@@ -127,8 +127,6 @@ WholeGame playWithRulesAt(int pauseIndex, void (*play)(), const HelpText& help, 
     });
     try {
         const RulesOnF1 rules(help);
-        setF10Handler(pentagonF10Handler);
-        enableF10();
         play();
     } catch (const ProgramExit&) {
     }

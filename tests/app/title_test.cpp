@@ -181,7 +181,10 @@ TEST(TitleScreen, StartsGamesAndComesBackWhole) {
     HeadlessScreen hs;
     Menu menu{};
     menu[4].play = fakeGame;                       // No-Angle War's slot
-    menu[1] = {fakeGame, fakeF10};                 // a game that takes F10
+    menu[1].play = [] {                            // a game that takes F10
+        const OnF10 f10(fakeF10);
+        fakeGame();
+    };
     played = 0;
     hs.backend.script({Event::press(100, 200),     // Hex War: not built, nothing happens
                        Event::press(320, 200),     // the right column, row 1

@@ -74,7 +74,7 @@ void oneClickGame() { waitForAnyClick(); }
 // starts it again.
 void playTitle(fuzz::Context&) {
     Menu menu{};
-    for (const GameInfo& g : allGames()) menu[g.choice - 1] = {oneClickGame, nullptr, g.help};
+    for (const GameInfo& g : allGames()) menu[g.choice - 1] = {oneClickGame, g.help};
     for (;;) {
         try {
             showTitleScreen(menu);

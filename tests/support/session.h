@@ -11,9 +11,8 @@
 //   Session s(1, playHexWar);   // its menu choice and its entry with an observer
 //   s.click(kMenuHexWar).click(...).expect([](const Canvas& cv) { ... });
 //   s.run();
-// A game with an F10 handler (Pentagon War) gets it bound as the menu binds it; keys and
-// F10 take their place among the clicks with `key` and `event`. While a ClicksByKeys
-// lives, the same session is played by the keyboard alone.
+// Keys and F10 take their place among the clicks with `key` and `event`. While a
+// ClicksByKeys lives, the same session is played by the keyboard alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,10 +79,8 @@ public:
         bool operator==(const Seen&) const = default;
     };
 
-    // `choice`: the game's box on the title menu (1-7); `entry`: the game with an observer;
-    // `f10Handler`: the game's F10 screen, if it has one.
-    GameSession(int choice, Entry entry, void (*f10Handler)() = nullptr)
-        : choice_(choice), entry_(entry), f10Handler_(f10Handler), screen_(backend, GlyphCache::shared()) {
+    // `choice`: the game's box on the title menu (1-7); `entry`: the game with an observer.
+    GameSession(int choice, Entry entry) : choice_(choice), entry_(entry), screen_(backend, GlyphCache::shared()) {
         backend.attach(&screen_);
         backend.watch(&screen_);
         installScreen(&screen_);
@@ -125,24 +122,18 @@ public:
     // the input ran out in the game, false when the game had returned to the title screen.
     bool run(std::uint64_t seed = 12345, std::vector<double> fractions = {}) {
         Menu menu{};
-        static GameSession* current = nullptr;
-        current = this;
-        static Entry entry = nullptr;
-        entry = entry_;
-        menu[choice_ - 1].play = [] {
-            current->inGame_ = true;
-            entry([](Step step, const Game& g) { current->observe(step, g); });
-            current->inGame_ = false;
-            ++current->returnedToTitle;
+        menu[choice_ - 1].play = [this] {
+            inGame_ = true;
+            entry_([this](Step step, const Game& g) { observe(step, g); });
+            inGame_ = false;
+            ++returnedToTitle;
         };
-        menu[choice_ - 1].f10Handler = f10Handler_;
         screen_.random.seed(seed);
         if (!fractions.empty()) screen_.random.script(std::move(fractions));
         try {
             showTitleScreen(menu);
         } catch (const ProgramExit&) {
         }
-        current = nullptr;
         EXPECT_EQ(script_.left(), 0u) << "scripted steps were never reached";
         return inGame_;
     }
@@ -226,7 +217,6 @@ private:
 
     int choice_;
     Entry entry_;
-    void (*f10Handler_)();
     bool inGame_ = false;
     Screen screen_;
     ClickScript script_;

@@ -16,7 +16,7 @@ using tessaro::testing::EnglishTexts;
 
 Menu menu() {
     Menu m{};
-    m[4].play = playNoAngleWar;
+    m[4].play = [] { playNoAngleWar(); };
     return m;
 }
 

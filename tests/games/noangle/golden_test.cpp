@@ -10,7 +10,7 @@ namespace {
 
 Menu menu() {
     Menu m{};
-    m[4].play = playNoAngleWar;
+    m[4].play = [] { playNoAngleWar(); };
     return m;
 }
 

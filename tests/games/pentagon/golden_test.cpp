@@ -12,7 +12,7 @@ namespace {
 
 Menu menu() {
     Menu m{};
-    m[1] = {playPentagonWar, pentagonF10Handler};
+    m[1].play = [] { playPentagonWar(); };
     return m;
 }
 

@@ -48,8 +48,6 @@ void play(tessaro::fuzz::Context& ctx) {
         for (int n = 1; n <= kRegions; ++n) clicks.push_back(regionPoint(n));
         return clicks;
     };
-    tessaro::setF10Handler(tessaro::pentagonF10Handler);
-    tessaro::enableF10();
     try {
         tessaro::playPentagonWar([&](Step step, const PentagonGame& g) {
             checkMap(ctx, g);
@@ -77,10 +75,9 @@ void play(tessaro::fuzz::Context& ctx) {
                 person = person || (g.player(q).human && !g.player(q).eliminated && g.player(q).regionCount > 0);
             if (!person && g.turn > 30) throw Abandon{};
         });
-        ctx.check(!tessaro::screen().f10Enabled, "F10 still on after the game");
     } catch (const Abandon&) {
-        tessaro::disableF10();
     }
+    ctx.check(!tessaro::screen().f10Enabled, "F10 still on after the game");
 }
 
 }  // namespace

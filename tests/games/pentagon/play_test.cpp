@@ -391,13 +391,13 @@ Session& enterThenF10(Session& s, bool secondIsPerson, std::string_view keys) {
 
 TEST(PentagonPlayTest, FromTheMenuAndBackWithF10Changes) {
     {
-        Session s;  // 五 角 大 戦 on the menu
+        Session s;  // 五 角 大 戦 on the menu: F10 on while the game lasts
+        s.expect([](const Canvas&) { EXPECT_TRUE(screen().f10Enabled); });
         s.event(Event::f10());
         EXPECT_TRUE(s.run(1));
         s.snapshot("pentagon_f10");
         EXPECT_EQ(text(s, 4, 23, 10), "誰を変更 ?");
         EXPECT_EQ(colour(s, 4, 23), kTextGreen);
-        EXPECT_TRUE(s.screen().f10Enabled);
     }
     {
         // F10 on player 1's base question: "x" asks again, "2" makes player 2 a person.

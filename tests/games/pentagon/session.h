@@ -15,7 +15,7 @@ constexpr int kMenuChoice = 2;
 constexpr Point kMenuBox{200, 250};
 
 struct Session : testing::GameSession<Step, PentagonGame> {
-    Session() : GameSession(kMenuChoice, playPentagonWar, pentagonF10Handler) { click(kMenuBox); }
+    Session() : GameSession(kMenuChoice, playPentagonWar) { click(kMenuBox); }
 };
 using Seen = Session::Seen;
 

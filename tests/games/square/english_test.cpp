@@ -25,7 +25,7 @@ using testing::squareAt;
 
 Menu squareMenu() {
     Menu m{};
-    m[2].play = playSquareWar;
+    m[2].play = [] { playSquareWar(); };
     return m;
 }
 

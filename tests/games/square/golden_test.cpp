@@ -10,7 +10,7 @@ namespace {
 
 Menu menu() {
     Menu m{};
-    m[2].play = playSquareWar;
+    m[2].play = [] { playSquareWar(); };
     return m;
 }
 

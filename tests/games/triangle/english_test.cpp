@@ -18,7 +18,7 @@ using namespace triangle::testing;
 
 Menu triangleMenu() {
     Menu m{};
-    m[3].play = playTriangleWar;
+    m[3].play = [] { playTriangleWar(); };
     return m;
 }
 

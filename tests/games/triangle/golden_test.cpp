@@ -10,7 +10,7 @@ namespace {
 
 Menu menu() {
     Menu m{};
-    m[3].play = playTriangleWar;
+    m[3].play = [] { playTriangleWar(); };
     return m;
 }
 
