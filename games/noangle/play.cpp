@@ -4,90 +4,13 @@
 #include <string_view>
 
 #include "games/noangle/computer.h"
+#include "games/noangle/layout.h"
 
 namespace tessaro {
 
 namespace {
 
 using namespace noangle;
-
-// ---- Geometry -------------------------------------------------------------------------
-
-int stoneX(int col) { return 32 * col + 56; }
-int stoneY(int row) { return 36 * row + 63; }
-constexpr int kStoneRadius = 14;
-
-Rect cellInterior(int row, int col) { return {32 * col + 41, 36 * row + 46, 32 * col + 71, 36 * row + 80}; }
-Point markAt(int row, int col) { return {32 * col + 49, 36 * row + 54}; }
-Rect markErase(int row, int col) { return {32 * col + 49, 36 * row + 54, 32 * col + 65, 36 * row + 72}; }
-
-// The board proper: grid lines x 72-328, y 81-369.
-constexpr int kBoardLeft = 72, kBoardTop = 81, kBoardRight = 328, kBoardBottom = 369;
-constexpr int kSquareWidth = 32, kSquareHeight = 36;  // a board cell on the canvas
-// Where a click reaches a cell: the top and left grid lines belong to row 1 and column 1,
-// the bottom and right ones to no cell (read as cells they would wrap round to row 1 and
-// column 1).
-constexpr Rect kBoardBand{kBoardLeft, kBoardTop, kBoardRight - 1, kBoardBottom - 1};
-
-// Margin cells are addressed by wrapped-grid index 4-19; the ones next to the board are
-// drawn smaller (12 x 13 pitch) than the ones that line up with its rows and columns.
-int marginX(int j) { return j < 8 ? 12 * (j - 7) + 60 : j < 16 ? 32 * (j - 7) + 52 : 12 * (j - 7) + 222; }
-int marginY(int i) { return i < 8 ? 13 * (i - 7) + 68 : i < 16 ? 36 * (i - 7) + 58 : 13 * (i - 7) + 255; }
-bool isCentral(int t) { return t >= 8 && t <= 15; }
-bool isMargin(int i, int j) { return !(isCentral(i) && isCentral(j)); }
-constexpr int kMarginFirst = 4, kMarginLast = 19;
-constexpr int kMarginFrame = 10;       // a margin cell's frame, from its corner
-constexpr int kMarginStoneRadius = 4;  // centred 5 pixels in from the corner
-
-// The right-hand panel, drawn afresh every turn. The end screen clears it one row lower
-// (to y 343); nothing is ever drawn on that row, so the two clear the same picture.
-constexpr Rect kTurnPanel{428, 70, 630, 342};
-constexpr Rect kEndPanel{428, 70, 630, 343};
-
-// Text cells on the right: the turn number, the turn line (whose turn it is), the counts,
-// and the end screen's "ＧＡＭＥ終了" and result.
-constexpr Point kTurnNumberAt{55, 1}, kTurnLineAt{53, 3}, kCountsAt{55, 20};
-constexpr Point kGameOverAt{55, 4}, kResultAt{55, 7};
-// A turn blanks 24 cells of the turn line before it writes it; the end screen blanks 27
-// from the same cell; nothing is ever printed in the three more, so both clear the line.
-constexpr int kTurnLineBlanks = 24, kEndTurnLineBlanks = 27;
-// What a take-back from the end screen blanks of "ＧＡＭＥ終了" and the result line.
-constexpr int kEndTextBlanks = 25;
-
-// The title's own area, as a box that is never drawn: English keeps to it by the box label
-// rule, narrower where the name is longer.
-constexpr LabelledBox kTitle{{228, 16, 407, 55}, {230, 18}, N_("無 角 大 戦"), 2, 2, kRed};
-
-// TRANSLATORS: the answers to "着手可能個所の表示" (show the legal cells?).
-constexpr LabelledBox kLegalOn{{220, 170, 304, 226}, {230, 180}, N_("する"), 2, 2};
-constexpr LabelledBox kLegalOff{{360, 179, 428, 217}, {370, 189}, N_("しない")};
-
-constexpr LabelledBox kPassBox{{430, 146, 602, 172}, {500, 150}, N_("パス")};
-// TRANSLATORS: the boxes that shift the view of the board one cell up, down, right, left.
-constexpr LabelledBox kRotateBoxes[4] = {
-    {{490, 186, 542, 242}, {500, 196}, N_("上"), 2, 2},
-    {{490, 246, 542, 302}, {500, 256}, N_("下"), 2, 2},
-    {{550, 216, 602, 272}, {560, 226}, N_("右"), 2, 2},
-    {{430, 216, 482, 272}, {440, 226}, N_("左"), 2, 2},
-};
-constexpr Direction kRotateDirections[4] = {Direction::Up, Direction::Down, Direction::Right, Direction::Left};
-constexpr LabelledBox kTakeBackBox{{430, 316, 602, 342}, {490, 320}, N_("１手戻る")};
-
-
-// The rows that answer on the right, unlike the rotation boxes, take a click over a span
-// of x with both ends included, but only strictly between their box's top and bottom.
-constexpr Rect rowBand(const Rect& box, int x1, int x2) { return {x1, box.y1 + 1, x2, box.y2 - 1}; }
-// On a turn "パス" and "１手戻る" answer over their boxes' whole width, borders included.
-constexpr Rect kPassBand = rowBand(kPassBox.box, 430, 602);
-constexpr Rect kTakeBackBand = rowBand(kTakeBackBox.box, 430, 602);
-// The end screen's replay question, with "１手戻る" under its boxes. It answers from x 470
-// to 602 only: YES and NO to the right of their boxes too, and "１手戻る" not over its left
-// part (x 430-469).
-constexpr LabelledBox kReplayYesBox{{470, 212, 558, 246}, {490, 220}, N_("ＹＥＳ")};
-constexpr LabelledBox kReplayNoBox{{470, 252, 558, 286}, {498, 260}, N_("ＮＯ")};
-constexpr ReplayQuestion kReplay{{460, 180}, kReplayYesBox, kReplayNoBox, rowBand(kReplayYesBox.box, 470, 602),
-                                 rowBand(kReplayNoBox.box, 470, 602)};
-constexpr Rect kEndTakeBackBand = rowBand(kTakeBackBox.box, 470, 602);
 
 // ---- Drawing ----------------------------------------------------------------------------
 
@@ -131,48 +54,17 @@ Counts printCounts(const Board& board) {
     return n;
 }
 
-}  // namespace
-
-// ---- Hit tests --------------------------------------------------------------------------
-
-namespace noangle {
-
-std::optional<Action> actionAt(const NoAngleGame& game, Click click) {
-    const Board& board = game.board;
-    const int x = click.x, y = click.y;
-    if (kBoardBand.contains(x, y)) {
-        const Cell cell{(y - kBoardTop) / kSquareHeight + 1, (x - kBoardLeft) / kSquareWidth + 1};
-        if (flipCount(board, board.side, cell.row, cell.col) == 0) return std::nullopt;
-        return Action{Step::Move, cell};
-    }
-    for (int i = 0; i < 4; ++i)
-        if (kRotateBoxes[i].box.strictlyContains(x, y)) return Action{Step::Rotate, {}, kRotateDirections[i]};
-    if (canTakeBack(board) && kTakeBackBand.contains(x, y)) return Action{Step::TakeBack};
-    if (kPassBand.contains(x, y) && !hasMove(board, board.side)) return Action{Step::Pass};
-    return std::nullopt;
-}
-
-std::optional<EndChoice> endChoiceAt(Click click) {
-    if (kEndTakeBackBand.contains(click.x, click.y)) return EndChoice::TakeBack;
-    if (const std::optional<Replay> answer = replayHit(kReplay, click))
-        return *answer == Replay::Yes ? EndChoice::Yes : EndChoice::No;
-    return std::nullopt;
-}
-
-}  // namespace noangle
-
-namespace {
-
 // ---- Screens ----------------------------------------------------------------------------
 
 // The player screen and, unless both sides are computers, the legal-move option.
 void choosePlayers(NoAngleGame& game) {
     clearScreen();
     drawBoxLabel(kTitle);
-    game.setup = chooseWhoPlaysFirst();
+    const PlayerSetup setup = chooseWhoPlaysFirst();
+    game.computer = {isComputer(setup, kBlueSide), isComputer(setup, kRedSide)};
     game.showLegal = false;
-    if (game.setup == PlayerSetup::ComputerComputer) return;
-    fillBox(150, 90, 600, 384, kBlack);
+    if (setup == PlayerSetup::ComputerComputer) return;
+    fillBox(kLegalScreen, kBlack);
     drawText(256, 120, tr("着手可能個所の表示"), 1, 1, kYellow);
     drawText(256, 264, tr("Click Left Button"), 1, 1, kYellow);
     game.showLegal = askYesNo(kLegalOn, kLegalOff);
@@ -202,10 +94,10 @@ void drawTurnPanel(const NoAngleGame& game) {
     fillBox(kTurnPanel, kBlack);
     if (game.showLegal) drawLegalMarks(board);
     // TRANSLATORS: the first of two lines; "Click Left Button" is the second.
-    drawText(440, 96, tr("打ちたいところで"), 1, 1, kYellow);
+    drawText(kPromptAt.x, kPromptAt.y, tr("打ちたいところで"), 1, 1, kYellow);
     // TRANSLATORS: under "Where will you play?" on a person's turn, as in Square and Triangle
     // War: the click goes on the board, not in a box as on the option screens.
-    drawText(440, 120, trc("board", "Click Left Button"), 1, 1, kYellow);
+    drawText(kPromptClickAt.x, kPromptClickAt.y, trc("board", "Click Left Button"), 1, 1, kYellow);
     if (!hasMove(board, board.side)) drawLabelledBox(kPassBox);
     drawLabelledBoxes(kRotateBoxes);
     if (canTakeBack(board)) drawLabelledBox(kTakeBackBox);
@@ -222,13 +114,13 @@ void clearTurnPanel(const Board& board) {
 Action personTurn(const NoAngleGame& game) {
     drawTurnPanel(game);
     const Action action = *waitForHit(actionAt, game);
-    if (action.kind == Step::Move) clearTurnPanel(game.board);
+    if (action.kind == Action::Kind::Move) clearTurnPanel(game.board);
     return action;
 }
 
 Action computerTurn(const Board& board) {
-    if (auto cell = chooseComputerCell(board, board.side, programRandom())) return {Step::Move, *cell};
-    return {Step::Pass};
+    if (auto cell = chooseComputerCell(board, board.side, programRandom())) return {Action::Kind::Move, *cell};
+    return {Action::Kind::Pass};
 }
 
 // The highlight disc, a pause, the move, the redrawn board, and a pause again.
@@ -244,30 +136,29 @@ void executeMove(NoAngleGame& game, Cell cell) {
     pause(30);
 }
 
-void apply(NoAngleGame& game, const Action& action) {
+// Carries out the action and returns the step it makes.
+Step apply(NoAngleGame& game, const Action& action) {
     Board& board = game.board;
+    game.cell = action.cell;
     switch (action.kind) {
-        case Step::Move:
+        case Action::Kind::Move:
             executeMove(game, action.cell);
-            break;
-        case Step::Pass:
+            return Step::Move;
+        case Action::Kind::Pass:
             game.history[board.turn] = cellsOf(board);
             endTurn(board);
-            break;
-        case Step::Rotate:
+            return Step::Pass;
+        case Action::Kind::Rotate:
             rotateBoard(board, action.direction);
             drawBoard(board);
-            break;
-        case Step::TakeBack:
+            return Step::Rotate;
+        case Action::Kind::TakeBack:
             takeBack(board, game.history);
             drawBoard(board);
             printCounts(board);
-            break;
-        case Step::NewGame:
-        case Step::Left:
-            break;
+            return Step::TakeBack;
     }
-    game.cell = action.cell;
+    return Step::Pass;
 }
 
 void printTurnNumber(int turn) {
@@ -319,15 +210,13 @@ Replay playGame(NoAngleGame& game, const Observer& observe) {
         if (over) {
             const EndChoice choice = endScreen(n);
             if (choice != EndChoice::TakeBack) return choice == EndChoice::Yes ? Replay::Yes : Replay::No;
-            apply(game, {Step::TakeBack});
-            observe(Step::TakeBack, game);
+            observe(apply(game, {Action::Kind::TakeBack}), game);
             continue;
         }
         printSideToMove(kTurnLineAt.x, kTurnLineAt.y, board.side);
 
-        const Action action = isComputer(game.setup, board.side) ? computerTurn(board) : personTurn(game);
-        apply(game, action);
-        observe(action.kind, game);
+        const Action action = game.computer[board.side] ? computerTurn(board) : personTurn(game);
+        observe(apply(game, action), game);
     }
 }
 

@@ -73,4 +73,15 @@ bool canTakeBack(const Board& board);
 // Puts back the board of two turns ago; the side to move stays. Does nothing before turn 3.
 void takeBack(Board& board, const History& history);
 
+// What the game holds between screens: who plays each side, whether a person's legal cells
+// are marked, the board and the boards the take-back goes back to.
+struct NoAngleGame {
+    std::array<bool, 2> computer{};  // by side: BLUE, RED
+    bool showLegal = false;
+    Board board;
+    History history{};
+    Cell cell{};  // the cell the last step played (none but for a move)
+    bool operator==(const NoAngleGame&) const = default;
+};
+
 }  // namespace tessaro::noangle

@@ -2,7 +2,7 @@
 // targets' edges, the gaps between them, and the boxes a turn offers only sometimes.
 #include <gtest/gtest.h>
 
-#include "games/noangle/play.h"
+#include "games/noangle/layout.h"
 #include "tests/games/noangle/boards.h"
 
 namespace tessaro::noangle {
@@ -25,10 +25,10 @@ Board atTurn(Board board, int turn) {
     return board;
 }
 
-Action move(int row, int col) { return {Step::Move, {row, col}}; }
-Action rotation(Direction d) { return {Step::Rotate, {}, d}; }
-const Action kPassAction{Step::Pass};
-const Action kTakeBackAction{Step::TakeBack};
+Action move(int row, int col) { return {Action::Kind::Move, {row, col}}; }
+Action rotation(Direction d) { return {Action::Kind::Rotate, {}, d}; }
+const Action kPassAction{Action::Kind::Pass};
+const Action kTakeBackAction{Action::Kind::TakeBack};
 
 TEST(NoAngleHits, PersonsTurn) {
     // The opening's legal cells for BLUE are (3,5), (4,6), (5,3) and (6,4); shifted two
