@@ -1,4 +1,5 @@
 // The rules of Exclusive Sales as F1 shows them.
+#include "games/sales/layout.h"
 #include "games/sales/play.h"
 #include "screen/language.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/sales/computer.h"
+#include "games/sales/layout.h"
 #include "screen/numbers.h"
 #include "shell/help.h"
 #include "shell/shell.h"
@@ -13,7 +14,7 @@ namespace tessaro::sales {
 
 namespace {
 
-// ---- Texts and layout -------------------------------------------------------------------
+// ---- Texts ------------------------------------------------------------------------------
 
 struct NameRow {
     int col, row;
@@ -71,99 +72,11 @@ constexpr NameRow kRuleLines[] = {
     {2, 21, N_("営業所規模１の州   営業所規模２の州   営業所規模３の州   販売独占下の州")},
 };
 
-constexpr LabelledBox kStartBox{{200, 160, 440, 210}, {240, 167}, N_("GAME START"), 2, 2};
-constexpr LabelledBox kRulesBox{{200, 260, 440, 310}, {240, 267}, N_("ルール説明"), 2, 2};
-// The title takes clicks over both boxes and the gap between them, which is split at y 235.
-constexpr Rect kTitleBand{kStartBox.box.x1, kStartBox.box.y1, kRulesBox.box.x2, kRulesBox.box.y2};
-constexpr int kTitleSplitY = 235;
-
-constexpr auto kSetupBoxes = whoPlaysFirstBoxes(-100);
-
-constexpr LabelledBox kPowerYes{{390, 150, 510, 200}, {402, 156}, N_("ＹＥＳ"), 2, 2};
-constexpr LabelledBox kPowerNo{{390, 230, 510, 280}, {418, 236}, N_("ＮＯ"), 2, 2};
-// Like the title, the question takes clicks over both boxes and the gap, split at y 215.
-constexpr Rect kPowerBand{kPowerYes.box.x1, kPowerYes.box.y1, kPowerNo.box.x2, kPowerNo.box.y2};
-constexpr int kPowerSplitY = 215;
-
-// Box i (1-9) of the strength and rounds columns; clicks count on its border too.
-Rect strengthBox(int i) { return {452, 49 + 36 * i, 552, 77 + 36 * i}; }
-Rect roundsBox(int i) { return {180, 49 + 36 * i, 275, 77 + 36 * i}; }
-
-// The box of a column whose bounds, borders included, hold the click: 1-9, or nullopt.
-std::optional<int> columnHit(Rect (*box)(int), Click c) {
-    for (int i = 1; i <= 9; ++i)
-        if (box(i).contains(c.x, c.y)) return i;
-    return std::nullopt;
-}
-
-// The map. State (x, y) has its origin at pixel (64x, 72y); the grid's lines run at
-// x = 64i + 8 and y = 72i - 1, from (8, 1) to (392, 431).
-constexpr int kStateWidth = 64, kStateHeight = 72;
-constexpr int kGridLeft = 8, kGridTop = 1, kGridRight = 392, kGridBottom = 431;
-// Clicks count inside the grid's left, top and right lines, and on its bottom line, the
-// canvas's last row.
-constexpr Rect kMapBand{kGridLeft + 1, kGridTop + 1, kGridRight - 1, kGridBottom};
-
-Point stateOrigin(int x, int y) { return {kStateWidth * x, kStateHeight * y}; }
-Rect offset(const Rect& r, Point o) { return {r.x1 + o.x, r.y1 + o.y, r.x2 + o.x, r.y2 + o.y}; }
-
-
-}  // namespace
-
-// ---- What a click means -------------------------------------------------------------------
-
-std::optional<TitleChoice> titleHit(Click c) {
-    if (!kTitleBand.contains(c.x, c.y)) return std::nullopt;
-    return c.y < kTitleSplitY ? TitleChoice::Start : TitleChoice::Rules;
-}
-
-std::optional<PlayerSetup> setupHit(Click c) {
-    if (const int box = optionHit(kSetupBoxes, c)) return static_cast<PlayerSetup>(box);
-    return std::nullopt;
-}
-
-std::optional<int> strengthHit(Click c) {
-    if (const auto box = columnHit(strengthBox, c)) return *box - 1;
-    return std::nullopt;
-}
-
-std::optional<int> roundsHit(Click c) {
-    if (const auto box = columnHit(roundsBox, c)) return 4 * *box + 1;
-    return std::nullopt;
-}
-
-std::optional<bool> powerHit(Click c) {
-    if (!kPowerBand.contains(c.x, c.y)) return std::nullopt;
-    return c.y < kPowerSplitY;
-}
-
-std::optional<MapClick> mapHit(const SalesGame& g, int p, Click c) {
-    if (!kMapBand.contains(c.x, c.y)) return std::nullopt;
-    const Position state{(c.x - kGridLeft) / kStateWidth, c.y / kStateHeight};
-    return MapClick{state, isLegal(g, p, state.x, state.y)};
-}
-
-namespace {
-
 void printNumberAt(int col, int row, int colour, int n) {
     moveCursor(col, row);
     setTextColour(colour);
     printText({n});
 }
-
-// The side panel, by text cells: the round and the rounds to play on row 0; each side's
-// square, "Comp."/"Man  " and count on row 2p + 1; the mover's square and its words on
-// row 8; a computer's or the winner's "Level" on row 10.
-constexpr Point kRoundAt{67, 0}, kLastRoundAt{71, 0};
-constexpr int kPlayerSquareCol = 54, kPlayerKindCol = 58, kCountCol = 68;
-constexpr Point kTurnSquareAt{52, 8}, kTurnWordsAt{56, 8};
-constexpr Point kResultAt{55, 8};  // the end screen's result, over the turn line
-constexpr Point kLevelAt{55, 10};
-int playerRow(int p) { return 2 * p + 1; }
-
-// A person's prompt, two lines of scaled text; kPromptArea holds both.
-constexpr Point kPromptLine1{440, 206}, kPromptLine2{440, 238};
-constexpr Rect kPromptArea{440, 200, 630, 260};
 
 // A player's strength on the panel, as the computer's turn and the winner show it.
 void printLevel(int level) { printAt(kLevelAt.x, kLevelAt.y, kTextYellow, message(tr("Level{1}"), {level})); }
@@ -218,8 +131,6 @@ void printPlayerLine(const SalesGame& g, int p) {
 // Japanese prints each row of names as it stands; another language centres every name
 // (seven cells at most, a full-width letter taking two, clear of the grid lines) under its
 // state, in the same text rows, one print a row as the Japanese.
-constexpr int kStateNameCells = 7;
-
 void printStateNames() {
     if (inJapanese()) {
         for (const NameRow& n : kStateNames) printAt(n.col, n.row, kTextYellow, n.text);
@@ -285,11 +196,9 @@ void rulesScreen() {
     for (const NameRow& line : kRuleLines) printAt(line.col, line.row, kTextYellow, tr(line.text));
     // TRANSLATORS: under the rules screen; a click anywhere goes back to the title.
     printAt(34, 23, kTextWhite, trc("back", "Click Left Button"));
-    drawCircle(200, 278, kMarkRadius, kYellow);
-    fillBox(70, 328, 90, 348, kCyan);
-    fillBox(210, 318, 250, 358, kCyan);
-    fillBox(350, 308, 410, 368, kCyan);
-    drawCircle(520, 338, 7, kCyan);
+    drawCircle(kRulesMarkAt.x, kRulesMarkAt.y, kMarkRadius, kYellow);
+    for (const Rect& office : kRulesOffices) fillBox(office, kCyan);
+    drawCircle(kRulesMonopolyAt.x, kRulesMonopolyAt.y, kRulesMonopolyRadius, kCyan);
     waitForAnyClick();
     clearScreen();
 }
@@ -366,15 +275,11 @@ void printTurnLine(int p) {
                 : trc("RED", "の番です    "));
 }
 
-// Blanks 20 cells of the "Level" line: from its first column at the end of the game, and
-// from one column further left for a person's prompt, which shows the same.
-void clearLevelLine(int fromCol) { printBlanks(fromCol, kLevelAt.y, 20, kTextWhite); }
+void clearLevelLine(int fromCol) { printBlanks(fromCol, kLevelAt.y, kLevelLineCells, kTextWhite); }
 
-// A click on the map blanks the turn line and the "Level" line, both from column 51, the
-// whole panel right of the sides' squares.
 void clearTurnLines() {
-    printBlanks(51, kTurnSquareAt.y, 27, kTextWhite);
-    printBlanks(51, kLevelAt.y, 27, kTextWhite);
+    printBlanks(kTurnLinesCol, kTurnSquareAt.y, kTurnLinesCells, kTextWhite);
+    printBlanks(kTurnLinesCol, kLevelAt.y, kTurnLinesCells, kTextWhite);
 }
 
 void drawClickPrompt() {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "games/sales/play.h"
+#include "games/sales/layout.h"
 #include "tests/games/sales/boards.h"
 
 namespace tessaro::sales {
