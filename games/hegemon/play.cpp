@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/hegemon/computer.h"
+#include "games/hegemon/layout.h"
 #include "shell/help.h"
 #include "shell/shell.h"
 
@@ -14,89 +15,6 @@ namespace tessaro {
 namespace {
 
 using namespace hegemon;
-
-// ---- Layout -----------------------------------------------------------------------------
-
-struct PowerArea {
-    Rect outline;
-    Point name;      // pixel, 2 x 2
-    Point prestige;  // text cell of the "####" field
-    // Where a translated name is centred: the region, in the north and south only the part
-    // left of the prestige, which it keeps a cell clear of.
-    Rect nameBox;
-};
-constexpr PowerArea kPowerAreas[kPowers + 1] = {
-    {},
-    {{360, 36, 584, 81}, {450, 42}, {62, 3}, {360, 36, 488, 81}},
-    {{584, 81, 632, 333}, {592, 176}, {74, 13}, {584, 81, 632, 333}},
-    {{360, 333, 584, 378}, {450, 339}, {62, 20}, {360, 333, 488, 378}},
-    {{312, 81, 360, 333}, {320, 176}, {40, 13}, {312, 81, 360, 333}},
-};
-
-struct StateArea {
-    Rect outline;
-    Point name;  // text cell
-};
-constexpr StateArea kStateAreas[10] = {
-    {},
-    {{360, 81, 456, 189}, {50, 7}},   {{360, 189, 424, 333}, {48, 14}}, {{424, 261, 528, 333}, {58, 16}},
-    {{456, 117, 552, 189}, {62, 8}},  {{504, 189, 584, 261}, {67, 12}}, {{528, 261, 584, 333}, {68, 16}},
-    {{552, 81, 584, 189}, {70, 7}},   {{488, 81, 552, 117}, {64, 5}},   {{456, 81, 488, 117}, {58, 5}},
-};
-constexpr Point kCourtName{57, 12};
-constexpr Point kCourtCentre{465, 225};
-constexpr int kCourtRadius = 20;
-
-// The three boxes of the game-type and rounds screens. Clicks are taken over the boxes and
-// the gaps between them, borders included, the gaps split at y 216 and 270.
-constexpr Rect kOptionBoxes[3] = {{220, 170, 420, 208}, {220, 224, 420, 262}, {220, 278, 420, 316}};
-constexpr Rect kOptionBand{220, 170, 420, 316};
-constexpr int kOptionSplits[2] = {216, 270};
-
-// The title's own area, as a box that is never drawn: English keeps to it by the box label
-// rule, narrower where the name is longer.
-constexpr LabelledBox kTitle{{206, 32, 433, 71}, {208, 34}, N_("中 原 の 覇 者"), 2, 2, kRed};
-
-// The strength screen's twelve values in two rows of six (12..7 above, 6..1 below), on a
-// panel cleared for every army.
-constexpr Rect kValuePanel{170, 128, 586, 206};
-Rect valueBox(int c, int r) { return {170 + 70 * c, 128 + 40 * r, 236 + 70 * c, 166 + 40 * r}; }
-// A value answers over its box's width, side borders included; the rows split at y 168, so
-// the gap under the top row (y 167) belongs to it, and the bottom row's bottom border
-// (y 206) to neither.
-constexpr Rect kValueBand{170, 128, 586, 205};
-constexpr int kBottomValuesFrom = 168;
-constexpr Point kStrengthPromptAt{23, 3};
-constexpr int kStrengthPromptBlanks = 56;
-// Army k's line on the strength screen, its strength from column 11; the budget line, whose
-// remainder is printed again after every choice, 28 cells on.
-int armyLine(int k) { return 2 * k + 2; }
-constexpr int kStrengthColumn = 11;
-constexpr Point kBudgetLineAt{27, 14}, kRemainingAt{55, 14};
-
-// The person's armies along the bottom: army k's number and strength in text rows 22 and 23
-// from column 4k + 2, its box under them while it is offered. A box answers from its left
-// border to just before its right one.
-constexpr int kArmyRow = 22, kArmyStrengthRow = 23;
-int armyColumn(int k) { return 4 * k + 2; }
-Rect armyBox(int k) { return {32 * k + 10, 393, 32 * k + 38, 431}; }
-Rect armyBand(int k) { return {32 * k + 10, 393, 32 * k + 37, 431}; }
-constexpr Point kArmyPromptAt{48, 22};
-// What the end screen blanks of the two army rows.
-constexpr int kArmyRowBlanks = 79;
-
-// The table of sent strengths: power p's column, place s's row (the names in row 0).
-Point tableCell(int p, int s) { return {7 * p + 3, 2 * s}; }
-
-// The header: a round's announcement, results and messages from x 320, the round counter
-// from x 570. Clearing the announcement leaves the counter; the court's loser and the end
-// clear the counter too, and the winner's line twice the height from the canvas top.
-constexpr Point kMessageAt{320, 9}, kRoundCounterAt{570, 9};
-constexpr Rect kHeader{320, 9, 639, 29};
-constexpr Rect kAnnouncement{320, 9, 569, 29};
-constexpr Rect kWinnerArea{320, 0, 639, 35};
-
-Rect inset(const Rect& r) { return {r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}; }
 
 std::string_view powerText(int p) { return tr(powerName(p)); }
 std::string_view placeText(int s) { return tr(placeName(s)); }
@@ -120,46 +38,6 @@ void printNumber(Point at, int colour, std::string_view format, int n) {
     printFormatted(format, {n});
 }
 
-// 秦's armies that can go to this round's dispute.
-bool offered(const HegemonGame& g, int k) { return k <= g.powers[kPerson].topArmy && canSend(g, kPerson, k); }
-
-}  // namespace
-
-// ---- Hit tests --------------------------------------------------------------------------
-
-namespace hegemon {
-
-std::optional<int> optionChosenAt(Click click) {
-    if (!kOptionBand.contains(click.x, click.y)) return std::nullopt;
-    return click.y < kOptionSplits[0] ? 1 : click.y < kOptionSplits[1] ? 2 : 3;
-}
-
-std::optional<int> strengthChosenAt(StrengthRange range, Click click) {
-    if (!kValueBand.contains(click.x, click.y)) return std::nullopt;
-    const bool bottom = click.y >= kBottomValuesFrom;
-    for (int c = 0; c < 6; ++c) {
-        const Rect box = valueBox(c, 0);
-        if (click.x < box.x1 || click.x > box.x2) continue;
-        const int v = bottom ? 6 - c : 12 - c;
-        if (range.allows(v)) return v;
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<int> armyChosenAt(const HegemonGame& g, Click click) {
-    for (int k = 1; k <= kArmies; ++k) {
-        if (!armyBand(k).contains(click.x, click.y)) continue;
-        if (offered(g, k)) return k;
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-}  // namespace hegemon
-
-namespace {
-
 // ---- Option screens ---------------------------------------------------------------------
 
 void drawTitle(std::string_view question) {
@@ -173,12 +51,11 @@ void drawTitle(std::string_view question) {
 void drawOptionBoxes(std::string_view a, std::string_view b, std::string_view c, int labelCol) {
     constexpr int kBoxMiddleCol = (kOptionBoxes[0].x1 + kOptionBoxes[0].x2) / 2 / kCellWidth;
     const bool japanese = inJapanese();
-    const int rows[] = {10, 13, 16};
     const std::string_view labels[] = {a, b, c};
     for (const Rect& r : kOptionBoxes) drawClickBox(r);
     for (int i = 0; i < 3; ++i) {
         const std::string_view text = tr(labels[i]);
-        printAt(japanese ? labelCol : kBoxMiddleCol - textCells(text) / 2, rows[i], kTextYellow, text);
+        printAt(japanese ? labelCol : kBoxMiddleCol - textCells(text) / 2, kOptionLabelRows[i], kTextYellow, text);
     }
 }
 
@@ -211,7 +88,8 @@ int askStrength(int k, StrengthRange range) {
         const int c = valueColumn(v), r = valueRow(v);
         const bool allowed = range.allows(v);
         if (allowed) drawClickBox(valueBox(c, r));
-        drawText(138 + 70 * c + (v < 10 ? 16 : 0), 130 + 40 * r, numberText(v), 4, 2, allowed ? kYellow : kRed);
+        const Point at = valueLabel(c, r, v);
+        drawText(at.x, at.y, numberText(v), 4, 2, allowed ? kYellow : kRed);
     }
     printBlanks(kStrengthPromptAt.x, kStrengthPromptAt.y, kStrengthPromptBlanks, kTextWhite);
     moveCursor(kStrengthPromptAt.x, kStrengthPromptAt.y);

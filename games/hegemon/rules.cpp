@@ -132,6 +132,10 @@ bool canSend(const HegemonGame& g, int power, int army) {
     return army >= 1 && army <= g.rounds && g.powers[power].available[army] == 1;
 }
 
+bool offered(const HegemonGame& g, int army) {
+    return army <= g.powers[kPerson].topArmy && canSend(g, kPerson, army);
+}
+
 void sendArmy(HegemonGame& g, int power, int t, int army) {
     assert(isPower(power) && isRound(g, t) && army >= 1 && army <= kArmies);
     // An army not yet sent, or army 10 from a power that has none left.

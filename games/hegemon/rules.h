@@ -79,6 +79,8 @@ int chooseDisputedPlace(const HegemonGame& g, Random& rng);
 bool hasArmyLeft(const HegemonGame& g, int power, int t);
 // The armies a power may send in round t: available and numbered at most `rounds`.
 bool canSend(const HegemonGame& g, int power, int army);
+// 秦's armies that can go to this round's dispute: those the person may still choose.
+bool offered(const HegemonGame& g, int army);
 void sendArmy(HegemonGame& g, int power, int t, int army);
 int sentStrength(const HegemonGame& g, int power, int t);
 

@@ -2,7 +2,7 @@
 // target, the gaps between them, and the choices a screen does not offer.
 #include <gtest/gtest.h>
 
-#include "games/hegemon/play.h"
+#include "games/hegemon/layout.h"
 #include "tests/games/hegemon/games.h"
 
 namespace tessaro::hegemon {
