@@ -42,6 +42,8 @@ constexpr Rect kTakeBackClear{410, 48, 630, 322};
 constexpr int kPromptCol = 53, kMinimumRow = 4, kTotalRow = 6, kPromptCells = 27;
 // Where "ＰＡＳＳ" is printed; nothing blanks that line during a game.
 constexpr int kPassRow = 7;
+// A person's prompt on the board, two lines of scaled text.
+constexpr Point kPromptAt{440, 86}, kPromptClickAt{440, 118};
 
 constexpr LabelledBox kTakeBack{{430, 176, 602, 202}, {490, 180}, N_("１手戻る")};
 constexpr LabelledBox kPlusTen{{410, 150, 480, 200}, {421, 157}, "+10", 2, 2};
@@ -62,6 +64,11 @@ constexpr Rect kBackBand{409, 250, 480, 290};
 constexpr Rect kPlusTenBand{409, 150, 480, 200};
 
 // ---- The handicap screen --------------------------------------------------------------
+
+// Cleared before the handicap question (what the selector left below the title), and
+// before RED's points, where the question and its boxes stood.
+constexpr Rect kHandicapQuestionClear{140, 80, 600, 400};
+constexpr Rect kRedPointsClear{120, 162, 600, 300};
 
 // RED's points: 90-99 in the upper row of boxes, 101-110 in the lower one.
 constexpr Rect handicapBox(int i, bool lower) {

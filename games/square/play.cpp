@@ -16,12 +16,12 @@ using namespace square;
 // ---- Option screens -------------------------------------------------------------------
 
 bool askHandicap() {
-    fillBox(140, 80, 600, 400, kBlack);
+    fillBox(kHandicapQuestionClear, kBlack);
     return askYesNoQuestion(254, tr("ハンデはつけますか ?"));
 }
 
 int chooseRedPoints() {
-    fillBox(120, 162, 600, 300, kBlack);
+    fillBox(kRedPointsClear, kBlack);
     moveCursor(25, 19);
     printText({tr("（先手の持ち点は１００です）")});
     printAt(23, 8, kTextWhite, tr("後手の持ち点はいくつにしますか ?  "));
@@ -108,9 +108,9 @@ void drawSquarePrompt(const SquareGame& g) {
     drawMarkers(g, false);
     // TRANSLATORS: two lines of one prompt on the board screen: where will you play,
     // then click there.
-    drawText(440, 86, tr("打ちたいところで"), 1, 1, kYellow);
+    drawText(kPromptAt.x, kPromptAt.y, tr("打ちたいところで"), 1, 1, kYellow);
     // TRANSLATORS: the click goes on the board, not in a box as on the option screens.
-    drawText(440, 118, trc("board", "Click Left Button"), 1, 1, kYellow);
+    drawText(kPromptClickAt.x, kPromptClickAt.y, trc("board", "Click Left Button"), 1, 1, kYellow);
     if (g.moveNumber >= 3) drawLabelledBox(kTakeBack);
 }
 
