@@ -2,7 +2,8 @@
 #include <array>
 
 #include "games/hex/play.h"
-#include "games/hex/view.h"
+#include "games/hex/board.h"
+#include "games/hex/layout.h"
 #include "screen/language.h"
 #include "shell/help.h"
 
@@ -30,15 +31,15 @@ void drawLands(Canvas& cv, GlyphCache& glyphs, int x0, int y0) {
     for (int i = 0; i < 3; ++i) {
         const Sample& s = kSamples[i];
         const int x = x0 + kCellWidth + 200 * i;  // 32c of the land's column
-        const std::array<Point, 6> v = view::hexagon(x, y);
+        const std::array<Point, 6> v = hexagon(x, y);
         drawPolygon(cv, v, kWhite, typeColour(s.type));
-        const Rect mark = view::markBox({x + 5, y - 16});
+        const Rect mark = markBox({x + 5, y - 16});
         if (s.marked) drawText(cv, glyphs, mark.x1, mark.y1, U"※", 1, 1, kGreen);
         if (s.owner) {
             fillBox(cv, mark.x1, mark.y1, mark.x2, mark.y2, typeColour(s.type));
             drawDisc(cv, x + 13, y - 6, 10, playerColour(s.owner));
         }
-        putText(cv, (x + 16) / kCellWidth, y / kCellHeight, decodeUtf8(view::letterText(s.letter)), kTextWhite);
+        putText(cv, (x + 16) / kCellWidth, y / kCellHeight, decodeUtf8(letterText(s.letter)), kTextWhite);
         putHelpText(cv, (x + 48) / kCellWidth, y0 / kCellHeight + 1, s.caption, kTextWhite);
     }
 }

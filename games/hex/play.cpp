@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "games/hex/board.h"
 #include "games/hex/computer.h"
-#include "games/hex/options.h"
-#include "games/hex/view.h"
+#include "games/hex/layout.h"
+#include "screen/numbers.h"
 #include "shell/shell.h"
 
 namespace tessaro {
@@ -27,31 +28,129 @@ namespace {
 
 using namespace hex;
 
-// The right-hand side of the game screen, from the top. The header: the colour box of the
-// player whose turn it is, and the turn line beside it.
-constexpr Rect kHeaderStrip{370, 0, 635, 20};
-// What the end of the players' turns clears of it: five pixels short on the right and two
-// below, where nothing is ever drawn, so it clears the same.
-constexpr Rect kHeaderStripAfterTurns{370, 0, 630, 18};
-constexpr Rect kPlayerColourBox{370, 0, 410, 16};
-// Below the header: the purchase prompt and "ＰＡＳＳ".
-constexpr Rect kMessagePanel{400, 20, 635, 160};
-// The rebellion's small box in the colour of the land type, just before its line of text.
-constexpr Rect kRebelTypeBox{390, 58, 410, 72};
-// Cleared after the rebellion and after the earthquake, from further left than the box.
-constexpr Rect kEventBoxArea{370, 54, 410, 72};
-// The base prompt's lines and the price legend's colour boxes, both gone once the bases
-// are taken.
-constexpr Rect kBasePanel{430, 90, 600, 431};
-// The price legend: type t's colour box and its price and rent at (58, 8 + 2t).
-constexpr Rect priceLegendBox(int t) { return {430, 142 + 36 * t, 600, 164 + 36 * t}; }
-constexpr int kPriceCol = 58;
-// The bottom legend's colour boxes, under the prices and rents of the bottom lines.
-constexpr Rect bottomLegendBox(int t) { return {48 * t + 19, 397, 48 * t + 67, 430}; }
-// Player p's colour box on the player panel, under the number at (57, 2p + 9).
-constexpr Rect playerPanelBox(int p) { return {434, 155 + 36 * p, 490, 181 + 36 * p}; }
-// The text lines of the events and the rent: 30 cells from (49, row).
-constexpr int kEventCol = 49, kEventWidth = 30;
+// ---- The option screens ----------------------------------------------------------------
+
+std::string eventValueText(int frequency) {
+    if (frequency == 0) return tr("現在はなし");
+    // The number goes in without its blanks, so that English may write "25%".
+    // TRANSLATORS: an event's current chance per game turn, in percent.
+    return message(tr("現在は発生頻度 {1} %"), {std::to_string(frequency)});
+}
+
+void printValue(int row, const std::string& text) {
+    printBlanks(kValueCol, row, kValueWidth, kTextWhite);
+    printAt(kValueCol, row, kTextYellow, text);
+}
+
+void eraseValues() {
+    for (int row = 12; row <= 18; row += 2) printBlanks(kValueCol, row, kValueWidth, kTextWhite);
+}
+
+int choosePlayers() {
+    clearScreen();
+    drawOptionTitle(tr("六 角 大 戦"));
+    drawText(240, 70, tr("何人でプレイしますか ?"), 1, 1, kWhite);
+    for (int i = 2; i <= 6; ++i) {
+        drawClickBox(playersBox(i));
+        drawText(playersLabel(i).x, playersLabel(i).y, numberText(i), 2, 1, kYellow);
+    }
+    drawHeading(180, 136, N_("（コンピュータープレイヤーも含めて）"), kYellow);
+    drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
+    const int players = waitForHit(playersHit);
+    for (int i = 2; i <= 6; ++i)
+        if (i != players) fillBox(playersBox(i), kBlack);
+    fillBox(kPlayersHint, kBlack);
+    return players;
+}
+
+bool askOptionalRules() { return askYesNoQuestion(184, tr("オプショナルルールを使用しますか ?")); }
+
+Change chooseChange(int victory, const EventFrequencies& f) {
+    fillBox(kOptionsArea, kBlack);
+    drawText(250, 162, tr("どれを変更しますか ?"), 1, 1, kWhite);
+    drawLabelledBoxes(kChangeBoxes);
+    // TRANSLATORS: before the number of lands that wins, right-aligned in three places.
+    printValue(12, formatText("@###", {tr("現在は"), victory}));
+    printValue(14, eventValueText(f.rebellion));
+    printValue(16, eventValueText(f.tax));
+    printValue(18, eventValueText(f.earthquake));
+    const Change c = waitForHit(changeAt);
+    // The values are text, above every graphic: they would show through the next screen.
+    eraseValues();
+    return c;
+}
+
+int chooseVictory() {
+    fillBox(kGridArea, kBlack);
+    for (int i = 0; i <= 54; ++i) {
+        drawClickBox(victoryBox(i));
+        drawText(victoryLabel(i).x, victoryLabel(i).y, numberText(6 + i), 2, 1, kYellow);
+    }
+    drawText(240, 162, tr("勝利条件は何領域にしますか ?"), 1, 1, kWhite);
+    return waitForHit(victoryHit);
+}
+
+// The Japanese asks the same for the three events and leaves the event to the box just
+// clicked; a translation names it.
+const char* frequencyQuestion(Change event) {
+    switch (event) {
+    // TRANSLATORS: the question of the rebellion's chance per turn: the same Japanese as the
+    // tax's and the earthquake's, name the event.
+    case kRebellion: return trc("rebellion", "イベントの発生頻度は何％にしますか ?");
+    // TRANSLATORS: the question of the tax's chance per turn: name the event.
+    case kTax: return trc("tax", "イベントの発生頻度は何％にしますか ?");
+    // TRANSLATORS: the question of the earthquake's chance per turn: name the event.
+    default: return trc("earthquake", "イベントの発生頻度は何％にしますか ?");
+    }
+}
+
+int chooseFrequency(Change event) {
+    fillBox(kGridArea, kBlack);
+    for (int i = 0; i <= 100; ++i) {
+        drawClickBox(frequencyBox(i));
+        drawText(frequencyLabel(i).x, frequencyLabel(i).y, numberText(i), 1, 1, kYellow);
+    }
+    drawText(220, 162, frequencyQuestion(event), 1, 1, kWhite);
+    return *waitForHit(frequencyHit);
+}
+
+void changeOptions(int& victory, EventFrequencies& f) {
+    for (;;) {
+        switch (chooseChange(victory, f)) {
+            case kVictory: victory = chooseVictory(); break;
+            case kRebellion: f.rebellion = chooseFrequency(kRebellion); break;
+            case kTax: f.tax = chooseFrequency(kTax); break;
+            case kEarthquake: f.earthquake = chooseFrequency(kEarthquake); break;
+            case kDone:
+            case kNone: return;
+        }
+    }
+}
+
+bool askPerson(int i) {
+    // TRANSLATORS: {1} is the player's number, with a blank on either side.
+    printAt(23, 8 + 2 * i, kTextWhite, message(tr("{1}番プレイヤーは人間がしますか ?"), {i}));
+    const bool person = askYesNo(personYes(i), personNo(i));
+    fillBox(personRow(i), kBlack);
+    printAt(62, 8 + 2 * i, kTextYellow, person ? tr("ＹＥＳ") : tr("ＮＯ"));
+    return person;
+}
+
+// Asks everything from a cleared canvas and fills in the game's players, victory
+// condition, computer flags and events. `frequencies` is the run's lasting setting: shown
+// as the current values and changed in place.
+void chooseOptions(HexGame& g, EventFrequencies& frequencies) {
+    g.playerCount = choosePlayers();
+    g.victory = defaultVictory(g.playerCount);
+    if (askOptionalRules()) changeOptions(g.victory, frequencies);
+    g.events = frequencies;
+    fillBox(kPersonsArea, kBlack);
+    for (int i = 1; i <= g.playerCount; ++i) g.players[i].computer = !askPerson(i);
+    pause(30);
+}
+
+// ---- The game ---------------------------------------------------------------------------
+
 constexpr int kFlashes = 25;
 
 class HexPlay {
@@ -78,13 +177,13 @@ private:
         clearScreen();
         printAt(2, 0, kTextRed, tr("六 角 大 戦"));
         setUpGame(g_, rng_);
-        view::drawBoard(g_.board);
+        drawBoard(g_.board);
         for (int t = 1; t <= kTypes; ++t) fillBox(priceLegendBox(t), typeColour(t));
         // TRANSLATORS: the heads of the two columns of numbers below, prices ending at the
         // sixth cell of the text and rents at the sixteenth.
         printAt(55, 8, kTextWhite, tr("購入価格   地代収益"));
         for (int t = 1; t <= kTypes; ++t) {
-            moveCursor(kPriceCol, 8 + 2 * t);
+            moveCursor(kPriceCol, priceRow(t));
             printFormatted("###@###", {landPrice(t), "       ", landRent(t)});
         }
         notify(Step::Started);
@@ -92,8 +191,8 @@ private:
 
     static void drawBasePrompt(int p) {
         // TRANSLATORS: {1} is the player's number, with a blank on either side.
-        printAt(35, 1, kTextWhite, message(tr("{1}番プレイヤーの初期拠点はどこにしますか ?"), {p}));
-        printAt(45, 3, kTextYellow, tr("（頂点に位置する土地のみです）"));
+        printAt(kBasePromptCol, kBasePromptRow, kTextWhite, message(tr("{1}番プレイヤーの初期拠点はどこにしますか ?"), {p}));
+        printAt(kBaseHintCol, kBaseHintRow, kTextYellow, tr("（頂点に位置する土地のみです）"));
         // TRANSLATORS: two lines, "where you want your base / click the left button".
         drawText(440, 90, tr("拠点にしたいところで"), 1, 1, kYellow);
         // TRANSLATORS: the second line of the base prompt: the click chooses the base, so it
@@ -102,19 +201,19 @@ private:
     }
     // The prompt's two lines of text; its drawn lines go with kBasePanel.
     static void clearBasePrompt() {
-        printBlanks(35, 1, 44, kTextWhite);
-        printBlanks(45, 3, 34, kTextWhite);
+        printBlanks(kBasePromptCol, kBasePromptRow, kBasePromptCells, kTextWhite);
+        printBlanks(kBaseHintCol, kBaseHintRow, kBaseHintCells, kTextWhite);
     }
 
     int askBase(int p) {
         drawBasePrompt(p);
-        return *waitForHit(view::baseAt, g_);
+        return *waitForHit(baseAt, g_);
     }
 
     void chooseBases() {
         g_.basesTaken = 0;
         for (int k = 1; k <= kCorners; ++k) {
-            const Point m = view::cornerMarkAt(k);
+            const Point m = kCornerMarks[k];
             drawText(m.x, m.y, "※", 1, 1, kGreen);
         }
         for (int p : baseChoosers(g_.playerCount)) {
@@ -128,12 +227,12 @@ private:
                 k = askBase(p);
             }
             takeBase(g_, k, p);
-            view::drawBaseMark(g_.board, corner(k));
+            drawBaseMark(g_.board, corner(k));
             notify(Step::Base);
         }
         for (int k = 1; k <= kCorners; ++k) {
             if (!cornerFree(g_, k)) continue;
-            fillBox(view::markBox(view::cornerMarkAt(k)), typeColour(1));
+            fillBox(markBox(kCornerMarks[k]), typeColour(1));
         }
         fillBox(kBasePanel, kBlack);
         clearBasePrompt();
@@ -152,8 +251,8 @@ private:
         static constexpr const char* kNumbers[] = {"", N_("１"), N_("２"), N_("３"), N_("４"), N_("５"), N_("６")};
         for (int p = 1; p <= g_.playerCount; ++p) {
             fillBox(playerPanelBox(p), playerColour(p));
-            printAt(57, 2 * p + 9, kTextBlack, tr(kNumbers[p]));
-            view::printStatusLine(g_, p);
+            printAt(kPlayerNumberCol, playerRow(p), kTextBlack, tr(kNumbers[p]));
+            printStatusLine(g_, p);
         }
     }
 
@@ -218,29 +317,29 @@ private:
                 if (!land) return false;
             }
             buy(g_, *land, p);
-            view::drawOwnedMark(g_.board, *land);
-            view::printStatusLine(g_, p);
+            drawOwnedMark(g_.board, *land);
+            printStatusLine(g_, p);
             notify(Step::Purchase);
             if (hasWon(g_, p)) return true;
         }
     }
 
     void drawPurchasePrompt(int p) {
-        for (LandRef l : purchasableLands(g_, p)) view::drawPurchasableMark(l);
+        for (LandRef l : purchasableLands(g_, p)) drawPurchasableMark(l);
         drawText(400, 44, tr("どの領域を購入しますか ?"), 1, 1, kWhite);
         // TRANSLATORS: two lines, "where you want to buy / click the left button".
         drawText(430, 72, tr("購入したいところで"), 1, 1, kYellow);
         // TRANSLATORS: the second line of the purchase prompt: the click buys the land, so it
         // says more than the option screens' "Click Left Button".
         drawText(430, 94, trc("purchase prompt", "Click Left Button"), 1, 1, kYellow);
-        drawLabelledBox(view::kNoPurchase);
+        drawLabelledBox(kNoPurchase);
     }
 
     // The land a person buys, or nothing for "購入しない".
     std::optional<LandRef> askPurchase(int p) {
         drawPurchasePrompt(p);
-        const view::PurchaseChoice choice = *waitForHit(view::purchaseAt, g_, p);
-        view::erasePurchasableMarks(g_.board);
+        const PurchaseChoice choice = *waitForHit(purchaseAt, g_, p);
+        erasePurchasableMarks(g_.board);
         return choice.land;
     }
 
@@ -250,14 +349,13 @@ private:
         for (int row = first; row <= last; ++row) printBlanks(kEventCol, row, kEventWidth, kTextWhite);
     }
     static void showEventHeading() { printAt(kEventCol, 0, kTextWhite, tr("イベントフェイズ")); }
-    // The rent phase blanks the legend's prices and rents, up to the panel's right edge.
     static void clearPriceLegend() {
-        for (int t = 1; t <= kTypes; ++t) printBlanks(kPriceCol, 8 + 2 * t, 21, kTextWhite);
+        for (int t = 1; t <= kTypes; ++t) printBlanks(kPriceCol, priceRow(t), kPriceCells, kTextWhite);
     }
 
     void flash(const std::vector<LandRef>& lands) {
         for (int i = 0; i < kFlashes; ++i) {
-            for (LandRef l : lands) view::printLetter(g_.board, l, i % 6 + 1);
+            for (LandRef l : lands) printLetter(g_.board, l, i % 6 + 1);
             pause(10);
         }
     }
@@ -269,7 +367,7 @@ private:
             fillBox(kRebelTypeBox, typeColour(r.type));
             // TRANSLATORS: printed just after a small box in the colour of the land type
             // that rebels; {1} is the land's letter. Up to 27 cells.
-            printAt(52, 3, kTextYellow, message(tr("の{1}の土地で反乱が起きた"), {view::letterText(r.letter)}));
+            printAt(52, 3, kTextYellow, message(tr("の{1}の土地で反乱が起きた"), {letterText(r.letter)}));
             printAt(51, 5, kTextYellow, tr("その領域は中立地帯に戻った"));
             const std::vector<LandRef> lands = rebellingLands(g_, r);
             flash(lands);
@@ -277,8 +375,8 @@ private:
             for (LandRef l : lands) owners.push_back(g_.board.at(l).owner);
             applyRebellion(g_, r);
             for (std::size_t i = 0; i < lands.size(); ++i) {
-                view::printLands(g_, owners[i]);
-                view::drawBackToNeutral(g_.board, lands[i]);
+                printLands(g_, owners[i]);
+                drawBackToNeutral(g_.board, lands[i]);
             }
             notify(Step::Rebellion);
         }
@@ -297,7 +395,7 @@ private:
             for (int p = 1; p <= g_.playerCount; ++p) shaken[p] = g_.players[p].assets >= 1;
             applyQuake(g_, q);
             for (int p = 1; p <= g_.playerCount; ++p)
-                if (shaken[p]) view::printAssets(g_, p);
+                if (shaken[p]) printAssets(g_, p);
             notify(Step::Quake);
         }
         fillBox(kEventBoxArea, kBlack);
@@ -311,7 +409,7 @@ private:
         printAt(51, 5, kTextYellow, tr("累進課税で徴収された"));
         pause(120);
         applyTax(g_);
-        for (int p = 1; p <= g_.playerCount; ++p) view::printAssets(g_, p);
+        for (int p = 1; p <= g_.playerCount; ++p) printAssets(g_, p);
         notify(Step::Tax);
     }
 
@@ -322,7 +420,7 @@ private:
         clearEventLines(1, 5);
         printAt(kEventCol, 0, kTextWhite, tr("地代徴収フェイズ"));
         const Harvest h = drawHarvest(rng_);
-        const std::string_view letter = view::letterText(h.letter);
+        const std::string_view letter = letterText(h.letter);
         if (h.flood) {
             // TRANSLATORS: {1} is the land's letter; up to 25 cells, as for the harvest.
             printAt(54, 3, kTextWhite, message(tr("{1}の土地で洪水が発生"), {letter}));
@@ -334,14 +432,14 @@ private:
             printAt(54, 5, kTextWhite, message(tr("{1}倍の収益があがった"), {h.multiplier}));
         }
         collectRent(g_, h);
-        for (int p = 1; p <= g_.playerCount; ++p) view::printAssets(g_, p);
+        for (int p = 1; p <= g_.playerCount; ++p) printAssets(g_, p);
         notify(Step::Rent);
         std::vector<LandRef> lettered;
         for (LandRef l : allLands())
             if (g_.board.at(l).letter == h.letter) lettered.push_back(l);
         flash(lettered);
         clearEventLines(1, 5);
-        for (LandRef l : lettered) view::printLetter(g_.board, l, kTextWhite);
+        for (LandRef l : lettered) printLetter(g_.board, l, kTextWhite);
     }
 
     // ---- End ------------------------------------------------------------------------------
@@ -360,7 +458,7 @@ private:
         }
         clearGame(g_);
         notify(Step::Cleared);
-        return askReplay(view::kReplay);
+        return askReplay(kReplay);
     }
 
     const Observer& observer_;

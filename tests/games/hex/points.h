@@ -2,7 +2,7 @@
 // Where a person clicks Hex War's targets: inside each box, land or corner, clear of its
 // edges. Used by the screen tests and the fuzz target alike.
 #include "games/hex/rules.h"
-#include "games/hex/view.h"
+#include "games/hex/layout.h"
 #include "screen/canvas.h"
 
 namespace tessaro::hex::testing {
@@ -21,7 +21,7 @@ inline Point frequencyAt(int f) { return {36 * (f % 17) + 31, 36 * (f / 17) + 21
 inline Point personAt(int i, bool person) { return {person ? 264 : 406, 189 + 36 * i}; }
 
 inline Point cornerAt(int k) {
-    const Point m = view::cornerMarkAt(k);
+    const Point m = kCornerMarks[k];
     return {m.x + 12, m.y + 15};
 }
 inline Point landPoint(LandRef l) { return {32 * l.col + 16, centreY(l)}; }

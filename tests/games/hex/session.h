@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "games/hex/play.h"
-#include "games/hex/view.h"
+#include "games/hex/layout.h"
 #include "tests/games/hex/invariants.h"
 #include "tests/games/hex/points.h"
 #include "tests/support/pixels.h"
