@@ -1,14 +1,11 @@
 // The economy part of a turn: income, hiring and the payment of wages.
 #include "games/pentagon/computer.h"
-#include "games/pentagon/hits.h"
 #include "games/pentagon/phases.h"
 #include "screen/services.h"
 
 namespace tessaro::pentagon {
 
 namespace {
-
-constexpr LabelledBox kHireEndBox{kHireEndRect, {530, 110}, N_("雇用終了")};
 
 void clearHirePanel() { fillBox(kHirePanel, kBlack); }
 

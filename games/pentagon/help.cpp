@@ -3,7 +3,7 @@
 
 #include "games/pentagon/map.h"
 #include "games/pentagon/play.h"
-#include "games/pentagon/screens.h"
+#include "games/pentagon/phases.h"
 #include "screen/language.h"
 #include "screen/services.h"
 

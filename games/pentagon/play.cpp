@@ -1,8 +1,7 @@
 #include "games/pentagon/play.h"
 
 #include "games/pentagon/computer.h"
-#include "games/pentagon/geometry.h"
-#include "games/pentagon/hits.h"
+#include "games/pentagon/layout.h"
 #include "games/pentagon/phases.h"
 #include "screen/services.h"
 #include "shell/help.h"
@@ -19,36 +18,33 @@ void drawTitle() { drawOptionTitle(tr("五 角 大 戦")); }
 MessageTime chooseMessageTime() {
     drawText(200, 70, tr("メッセージ表示時間はいくらにしますか ?"), 1, 1, kWhite);
     for (int i = 0; i <= 9; ++i) drawClickBox(messageTimeRect(i));
-    for (int i = 0; i <= 9; ++i) drawText(46 * i + 91, 100, numberText(i), 2, 1, kYellow);
+    for (int i = 0; i <= 9; ++i) drawText(messageTimeLabel(i).x, messageTimeLabel(i).y, numberText(i), 2, 1, kYellow);
     drawText(170, 136, tr("（ ９では Click するまで継続表示 ）"), 1, 1, kYellow);
     drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
     return MessageTime::fromChoice(*waitForHit(messageTimeChoiceAt));
 }
 
 int choosePlayerCount() {
-    fillBox(90, 70, 600, 200, kBlack);
+    fillBox(kPlayerCountScreen, kBlack);
     drawText(240, 70, tr("何人でプレイしますか ?"), 1, 1, kWhite);
     for (int n = 2; n <= kMaxPlayers; ++n) drawClickBox(playerCountRect(n));
-    for (int n = 2; n <= kMaxPlayers; ++n) drawText(64 * n + 74, 100, numberText(n), 2, 1, kYellow);
+    for (int n = 2; n <= kMaxPlayers; ++n) drawText(playerCountLabel(n).x, playerCountLabel(n).y, numberText(n), 2, 1, kYellow);
     drawHeading(180, 136, N_("（コンピュータープレイヤーも含めて）"), kYellow);
     drawText(260, 172, tr("Click Left Button"), 1, 1, kYellow);
     const int count = *waitForHit(playerCountAt);
     for (int n = 2; n <= kMaxPlayers; ++n)
         if (n != count) fillBox(playerCountRect(n), kBlack);
-    fillBox(180, 135, 600, 200, kBlack);
+    fillBox(kPlayerCountHint, kBlack);
     return count;
 }
 
 bool askHuman(int i) {
     printAt(23, 8 + 2 * i, kTextWhite, message(tr("{1}番プレイヤーは人間がしますか ?"), {i}));
-    const LabelledBox boxes[] = {
-        {personYesRect(i), {240, 180 + 36 * i}, N_("ＹＥＳ")},
-        {personNoRect(i), {390, 180 + 36 * i}, N_("ＮＯ")},
-    };
+    const LabelledBox boxes[] = {personYes(i), personNo(i)};
     drawLabelledBoxes(boxes);
     drawText(260, 220 + 36 * i, tr("Click Left Button"), 1, 1, kYellow);
     const bool person = *waitForHit(personAt, i);
-    fillBox(230, 174 + 36 * i, 600, 240 + 36 * i, kBlack);
+    fillBox(personRow(i), kBlack);
     return person;
 }
 
@@ -72,10 +68,6 @@ void placeGarrisons(Visit& v) {
         printFormattedAt(c.col - 1, c.row, kTextYellow, "###", {v.game.region(n).soldiers});
     }
 }
-
-// Row 4 of the panel before a person's base and source questions: 22 cells from column
-// 57, where the phases' wipes take 23, so column 79 keeps what it has.
-void clearPanelRow4() { printBlanks(57, 4, 22); }
 
 int humanBase(const PentagonGame& g) {
     clearPanelRow4();
@@ -105,112 +97,6 @@ void chooseBases(Visit& v) {
     }
     v.report(Step::Bases);
 }
-
-// --- Movement ---
-
-constexpr LabelledBox kMoveEndBox{kMoveEndRect, {530, 100}, N_("移動終了")};
-constexpr LabelledBox kUndoBox{kUndoRect, {530, 160}, N_("やり直し")};
-constexpr LabelledBox kBackBox{kBackRect, {488, 100}, N_("移動元選択に戻る")};
-
-void undoMoves(Visit& v, const MovementSnapshot& snap) {
-    PentagonGame& g = v.game;
-    std::array<bool, kRegions + 1> repaint{};
-    for (int n = 1; n <= kRegions; ++n) repaint[n] = g.region(n).owner != snap.owner[n];
-    restoreSnapshot(g, snap);
-    for (int n = 1; n <= kRegions; ++n) {
-        eraseIncoming(n);
-        if (repaint[n]) redrawRegion(g, n);
-        else printSoldierCount(g, n);
-    }
-}
-
-// The source question of player p's move: a region, the end of the moves or undoing them.
-SourceAction askSource(const PentagonGame& g, int p) {
-    clearPanelRow4();
-    printBlanks(59, 6, 20);
-    drawLabelledBox(kMoveEndBox);
-    drawLabelledBox(kUndoBox);
-    clearPrompt();
-    printPrompt(kTextWhite, tr("どこから移動しますか ?"));
-    return *waitForHit(sourceAt, g, p);
-}
-
-// The target of a move from `source`, or 0 for back to the source question.
-int askTarget(int source) {
-    fillBox(kMovePanel, kBlack);
-    drawLabelledBox(kBackBox);
-    clearPrompt();  // the longer source question would leave its last "?"
-    printPrompt(kTextWhite, tr("どこへ移動しますか ?"));
-    const TargetAction a = *waitForHit(targetAt, source);
-    if (a.kind == TargetAction::Back) fillBox(kBackBox.box, kBlack);
-    return a.kind == TargetAction::Target ? a.region : 0;
-}
-
-// How many to send from `source` to `target`; true when they were sent, false for 0.
-bool askMoveCount(Visit& v, int source, int target) {
-    PentagonGame& g = v.game;
-    clearPrompt();
-    clearRightPanel();
-    printAt(61, 4, kTextYellow, message(tr("{1}人までです"), {maxMove(g, source, target)}));
-    printPrompt(kTextWhite, tr("何人移動しますか ?  "));
-    const CountAction a = askKeypad(maxMove(g, source, target));
-    if (a.kind == CountAction::Cancel) return false;
-    sendSoldiers(g, source, target, a.count);
-    showIncoming(target, g.region(target).incoming);
-    redrawRegion(g, source);
-    return true;
-}
-
-// How one of a person's moves ended: the phase over, the moves undone, or one move made.
-enum class HumanMoveEnd { Done, Undone, Moved };
-
-// A person's move: the source question, the target, the number of soldiers sent. Going
-// back from the target or the number asks for the source again.
-HumanMoveEnd humanMove(Visit& v, int p, const MovementSnapshot& snap) {
-    for (;;) {
-        const SourceAction a = askSource(v.game, p);
-        if (a.kind == SourceAction::EndMoves) return HumanMoveEnd::Done;
-        if (a.kind == SourceAction::Undo) {
-            undoMoves(v, snap);
-            return HumanMoveEnd::Undone;
-        }
-        const int target = askTarget(a.region);
-        if (target != 0 && askMoveCount(v, a.region, target)) return HumanMoveEnd::Moved;
-    }
-}
-
-void computerMoves(Visit& v, int p) {
-    MoveHooks hooks;
-    hooks.sent = [&v](int source, int target, int) {
-        redrawRegion(v.game, source);
-        showIncoming(target, v.game.region(target).incoming);
-    };
-    hooks.regionDone = [&v](int) { messagePause(v.messageTime); };
-    moveComputer(v.game, p, *v.random, hooks);
-}
-
-}  // namespace
-
-void movementPhase(Visit& v, int p) {
-    PentagonGame& g = v.game;
-    const MovementSnapshot snap = takeSnapshot(g);
-    // TRANSLATORS: the five phase names print over each other: the same width each.
-    printPhaseName(kTextCyan, tr("移動フェイズ"));
-    for (;;) {
-        showPlayerHeader(p);
-        fillBox(kMovePanel, kBlack);
-        wipePanel();
-        if (g.player(p).eliminated) return;
-        if (!v.isHuman(p)) {
-            computerMoves(v, p);
-            break;
-        }
-        if (humanMove(v, p, snap) == HumanMoveEnd::Done) break;
-    }
-    v.report(Step::Movement);
-}
-
-namespace {
 
 // --- The end of a game ---
 

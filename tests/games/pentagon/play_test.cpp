@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "games/pentagon/screens.h"
+#include "games/pentagon/phases.h"
 #include "shell/shell.h"
 #include "tests/games/pentagon/session.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 #include <string>
 
-#include "games/pentagon/screens.h"
+#include "games/pentagon/phases.h"
 #include "shell/shell.h"
 #include "tests/games/pentagon/session.h"
 #include "tests/support/layout.h"

@@ -1,6 +1,4 @@
-#include "games/pentagon/hits.h"
-
-#include "games/pentagon/geometry.h"
+#include "games/pentagon/layout.h"
 
 namespace tessaro::pentagon {
 

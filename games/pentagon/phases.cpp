@@ -1,4 +1,4 @@
-#include "games/pentagon/screens.h"
+#include "games/pentagon/phases.h"
 
 #include <string>
 
@@ -37,6 +37,8 @@ void wipePanel(int firstRowFrom57) {
     for (int row = 7; row <= 11; ++row) printBlanks(61, row, 19);
 }
 
+void clearPanelRow4() { printBlanks(57, 4, 22); }
+
 void clearRightPanel() {
     fillBox(kBackRow, kBlack);
     fillBox(kPanelBelow, kBlack);
@@ -73,12 +75,12 @@ void eraseIncoming(int n) {
 }
 
 void showPlayerHeader(int p) {
-    fillBox(360, 1, 390, 18, playerColour(p));
+    fillBox(kHeaderColourBox, playerColour(p));
     printAt(49, 0, kTextWhite, message(tr("{1}番プレイヤー"), {p}));
 }
 
 void printPlayerTableLine(const PentagonGame& g, int p) {
-    fillBox(490, 234 + 36 * p, 556, 251 + 36 * p, playerColour(p));
+    fillBox(tableColourBox(p), playerColour(p));
     printFormattedAt(kTableCol, playerTableRow(p), kTextWhite, "#@######@###",
                      {p, "   ", g.player(p).regionCount, " ", g.player(p).soldiersTotal});
 }
@@ -97,10 +99,6 @@ CountAction askKeypad(int most, bool offKeypadCounts) {
     for (int i = 0; i <= 9; ++i) drawText(keypadLabel(i).x, keypadLabel(i).y, numberText(i), 2, 1, kYellow);
     return *waitForHit(keypadAnswerAt, most, offKeypadCounts);
 }
-
-namespace {
-constexpr LabelledBox kPauseBox{kPauseRect, {50, 400}, N_("表示終了")};
-}  // namespace
 
 void messagePause(const MessageTime& t) {
     switch (t.kind) {

@@ -4,8 +4,7 @@
 
 #include <optional>
 
-#include "games/pentagon/geometry.h"
-#include "games/pentagon/hits.h"
+#include "games/pentagon/layout.h"
 
 namespace tessaro::pentagon {
 namespace {
