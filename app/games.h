@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/title.h"
+#include "shell/title.h"
 
 namespace tessaro {
 

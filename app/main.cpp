@@ -12,11 +12,10 @@
 
 #include "app/command_line.h"
 #include "app/games.h"
-#include "app/help.h"
-#include "app/title.h"
 #include "screen/language.h"
 #include "screen/sdl_backend.h"
 #include "screen/signals.h"
+#include "shell/title.h"
 
 namespace {
 

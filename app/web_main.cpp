@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "app/games.h"
-#include "app/help.h"
-#include "app/title.h"
 #include "screen/glyph_atlas.h"
 #include "screen/language.h"
 #include "screen/web_backend.h"
+#include "shell/title.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/games.h"
-#include "app/title.h"
 #include "screen/headless.h"
+#include "shell/title.h"
 #include "tests/support/golden_scenarios.h"
 
 namespace tessaro {

@@ -8,7 +8,7 @@
 #include "screen/catalogue.h"
 #include "screen/headless.h"
 #include "screen/language.h"
-#include "app/title.h"
+#include "shell/title.h"
 
 namespace tessaro {
 namespace {

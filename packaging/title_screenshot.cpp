@@ -2,9 +2,9 @@
 // on the command line: the screenshot that the AppStream metainfo points at.
 #include <cstdio>
 
-#include "app/title.h"
 #include "screen/headless.h"
 #include "screen/png.h"
+#include "shell/title.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "app/games.h"
-#include "app/title.h"
 #include "screen/headless.h"
 #include "screen/language.h"
+#include "shell/title.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/games.h"
-#include "app/title.h"
 #include "games/hex/play.h"
 #include "screen/headless.h"
+#include "shell/title.h"
 #include "tests/support/golden.h"
 #include "tests/support/golden_scenarios.h"
 #include "tests/support/keys.h"

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/games.h"
-#include "app/help.h"
 #include "games/pentagon/play.h"
 #include "games/square/play.h"
-#include "app/title.h"
 #include "screen/headless.h"
+#include "shell/title.h"
 #include "tests/support/layout.h"
 #include "tests/support/rules_pages.h"
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "app/games.h"
-#include "app/title.h"
 #include "screen/headless.h"
 #include "screen/language.h"
 #include "shell/help.h"
+#include "shell/title.h"
 #include "tests/fuzz/fuzz.h"
 #include "tests/support/frame_check.h"
 

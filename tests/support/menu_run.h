@@ -4,9 +4,9 @@
 #include <memory>
 #include <span>
 
-#include "app/title.h"
 #include "screen/headless.h"
 #include "shell/shell.h"
+#include "shell/title.h"
 #include "tests/support/golden_scenarios.h"
 
 namespace tessaro::testing {

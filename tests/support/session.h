@@ -23,9 +23,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/title.h"
 #include "screen/headless.h"
 #include "shell/shell.h"
+#include "shell/title.h"
 #include "tests/support/click_script.h"
 #include "tests/support/keys.h"
 #include "tests/support/snapshot.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "app/games.h"
-#include "app/title.h"
 #include "games/noangle/rules.h"
 #include "screen/headless.h"
 #include "screen/language.h"
 #include "screen/png.h"
+#include "shell/title.h"
 
 namespace tessaro {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/title.h"
+#include "shell/title.h"
 #include "tests/games/pentagon/session.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"

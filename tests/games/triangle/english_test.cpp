@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/title.h"
+#include "shell/title.h"
 #include "tests/games/triangle/session.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"

@@ -1,9 +1,12 @@
 #pragma once
-// The title screen and its menu of the seven games.
+// The title screen and its menu of the seven games, the shell's loop around them, and the
+// title screen's own page of rules.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/help.h"
@@ -31,9 +34,15 @@ void playMenuChoice(const Menu& menu, int choice);
 // The title screen loop, with Tessaro's own rules on F1: returns only by ProgramExit.
 [[noreturn]] void showTitleScreen(const Menu& menu);
 
-// Start-up: seed the generator from the clock's seconds (or with `seed`, for tests that
-// play the program whole), play menu choice `firstChoice` straight away when it is 1-7,
-// then the title screen.
+// The shell's loop, from start-up: seed the generator from the clock's seconds (or with
+// `seed`, for tests that play the program whole), play menu choice `firstChoice` straight
+// away when it is 1-7, then the title screen.
 [[noreturn]] void runShell(const Menu& menu, int firstChoice = 0, std::optional<std::uint64_t> seed = std::nullopt);
+
+// What F1 shows on the title screen: Tessaro, its seven games and its keys.
+const HelpText& tessaroHelp();
+// The program's name, then the key for the rules, in the language in use: the window's
+// title, and the browser page's.
+std::string windowTitle(std::string_view program);
 
 }  // namespace tessaro

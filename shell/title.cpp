@@ -1,10 +1,7 @@
+#include "shell/title.h"
+
 #include <ctime>
-
-#include "app/title.h"
-
 #include <optional>
-
-#include "app/help.h"
 
 namespace tessaro {
 

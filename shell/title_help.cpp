@@ -1,5 +1,5 @@
 // What F1 shows on the title screen: what Tessaro is, its games, its keys.
-#include "app/help.h"
+#include "shell/title.h"
 
 #include "screen/services.h"
 

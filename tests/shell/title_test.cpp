@@ -1,8 +1,8 @@
 // The title screen and its menu, headless.
 #include <gtest/gtest.h>
 
-#include "app/title.h"
 #include "screen/headless.h"
+#include "shell/title.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"
 #include "tests/support/mutations.h"
