@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "app/games.h"
-#include "screen/catalogue.h"
-#include "screen/language.h"
+#include "screen/language/catalogue.h"
+#include "screen/language/language.h"
 
 namespace tessaro {
 

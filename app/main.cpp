@@ -12,9 +12,9 @@
 
 #include "app/command_line.h"
 #include "app/games.h"
-#include "screen/language.h"
-#include "screen/sdl_backend.h"
-#include "screen/signals.h"
+#include "screen/language/language.h"
+#include "screen/window/sdl_backend.h"
+#include "screen/window/signals.h"
 #include "shell/title.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/games.h"
-#include "screen/glyph_atlas.h"
-#include "screen/language.h"
-#include "screen/web_backend.h"
+#include "screen/glyphs/atlas.h"
+#include "screen/language/language.h"
+#include "screen/window/web_backend.h"
 #include "shell/title.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "games/hegemon/computer.h"
 #include "games/hegemon/play.h"
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "games/hex/computer.h"
 #include "games/hex/play.h"
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 
 namespace {
 

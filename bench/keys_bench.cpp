@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/games.h"
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 #include "shell/title.h"
 #include "tests/support/golden_scenarios.h"
 

@@ -6,7 +6,7 @@
 
 #include "games/noangle/computer.h"
 #include "games/noangle/play.h"
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 
 namespace {
 

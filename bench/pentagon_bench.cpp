@@ -4,7 +4,7 @@
 
 #include "games/pentagon/computer.h"
 #include "games/pentagon/play.h"
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 
 namespace {
 

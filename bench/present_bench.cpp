@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "bench/present_frames.h"
-#include "screen/frame.h"
-#include "screen/sdl_backend.h"
-#include "screen/sdl_startup.h"
+#include "screen/picture/frame.h"
+#include "screen/window/sdl_backend.h"
+#include "screen/window/sdl_startup.h"
 
 namespace tessaro {
 namespace {

@@ -6,8 +6,8 @@
 // that redraws its whole board for a move marks it, the whole canvas.
 #include <memory>
 
-#include "screen/canvas.h"
-#include "screen/damage.h"
+#include "screen/canvas/canvas.h"
+#include "screen/canvas/damage.h"
 
 namespace tessaro {
 

@@ -4,7 +4,7 @@
 
 #include "games/sales/computer.h"
 #include "games/sales/play.h"
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 #include "tests/games/sales/points.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "screen/catalogue.h"
-#include "screen/headless.h"
-#include "screen/language.h"
+#include "screen/language/catalogue.h"
+#include "screen/window/headless.h"
+#include "screen/language/language.h"
 #include "shell/title.h"
 
 namespace tessaro {

@@ -4,7 +4,7 @@
 
 #include "games/square/computer.h"
 #include "games/square/play.h"
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "games/triangle/computer.h"
 #include "games/triangle/play.h"
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "bench/present_frames.h"
-#include "screen/glyph_atlas.h"
-#include "screen/web_backend.h"
+#include "screen/glyphs/atlas.h"
+#include "screen/window/web_backend.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // on the command line: the screenshot that the AppStream metainfo points at.
 #include <cstdio>
 
-#include "screen/headless.h"
-#include "screen/png.h"
+#include "screen/window/headless.h"
+#include "screen/picture/png.h"
 #include "shell/title.h"
 
 int main(int argc, char** argv) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "packaging/translated_entries.h"
-#include "screen/language.h"
+#include "screen/language/language.h"
 
 int main(int argc, char** argv) {
     using namespace tessaro;

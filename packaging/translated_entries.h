@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "screen/catalogue.h"
+#include "screen/language/catalogue.h"
 
 namespace tessaro {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "screen/backend.h"
-#include "screen/canvas.h"
+#include "screen/window/backend.h"
+#include "screen/canvas/canvas.h"
 
 namespace tessaro {
 

@@ -2,9 +2,9 @@
 // A screen of the program's own shown over the game's (the rules, on F1): it draws on a
 // canvas of its own, which starts as a copy of the game's picture, and takes every event
 // until it closes. The game's canvas is not touched, and the game does not advance.
-#include "screen/backend.h"
-#include "screen/canvas.h"
-#include "screen/glyphs.h"
+#include "screen/window/backend.h"
+#include "screen/canvas/canvas.h"
+#include "screen/glyphs/glyphs.h"
 
 namespace tessaro {
 

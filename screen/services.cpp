@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "screen/numbers.h"
+#include "screen/numbers/numbers.h"
 
 namespace tessaro {
 

@@ -10,12 +10,12 @@
 #include <variant>
 #include <vector>
 
-#include "screen/backend.h"
-#include "screen/canvas.h"
+#include "screen/window/backend.h"
+#include "screen/canvas/canvas.h"
 #include "screen/focus.h"
-#include "screen/glyphs.h"
+#include "screen/glyphs/glyphs.h"
 #include "screen/overlay.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "screen/language.h"
+#include "screen/language/language.h"
 
 namespace tessaro {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/glyphs.h"
+#include "screen/glyphs/glyphs.h"
 #include "screen/overlay.h"
 #include "shell/shell.h"
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "screen/language.h"
+#include "screen/language/language.h"
 #include "screen/services.h"
 
 namespace tessaro {

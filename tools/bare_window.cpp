@@ -1,7 +1,7 @@
 // The floor for start-up: a window opened as tessaro opens its own, showing one grey
 // frame and nothing else. tools/startup_time.py compares the two.
-#include "screen/canvas.h"
-#include "screen/sdl_startup.h"
+#include "screen/canvas/canvas.h"
+#include "screen/window/sdl_startup.h"
 
 int main() {
     tessaro::setSdlStartupHints();

@@ -16,7 +16,7 @@
                                  or fuzzy, or renders one Japanese text in two ways
                                  where the code has no comment saying why
 
-The Japanese texts are the keys (msgids); see screen/language.h for how code marks them.
+The Japanese texts are the keys (msgids); see screen/language/language.h for how code marks them.
 """
 import glob
 import os

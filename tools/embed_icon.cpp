@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[2]);
     out << "// Made from the icon's PNG by tools/embed_icon.cpp at build time.\n"
-           "#include \"screen/window_icon.h\"\n\nnamespace tessaro {\n\nnamespace {\n"
+           "#include \"screen/window/window_icon.h\"\n\nnamespace tessaro {\n\nnamespace {\n"
            "const unsigned char kPixels[] = {";
     for (std::size_t i = 0; i < pixels.size(); ++i) out << (i % 16 ? "" : "\n    ") << int(pixels[i]) << ',';
     out << "\n};\n}  // namespace\n\nconst IconImage kWindowIcon{" << image.width << ", " << image.height

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/glyph_atlas.h"
+#include "screen/glyphs/atlas.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

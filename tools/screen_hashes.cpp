@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "app/games.h"
-#include "screen/headless.h"
-#include "screen/language.h"
+#include "screen/window/headless.h"
+#include "screen/language/language.h"
 #include "shell/title.h"
 
 namespace {

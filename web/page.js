@@ -17,7 +17,7 @@
   // And where the picture sits in the canvas, in its pixels: [x, y, w, h].
   const state = { waits: 0, waiting: false, firstWait: 0, frames: 0, frameTime: 0, picture: [0, 0, 0, 0] };
 
-  // The codes screen/web_backend.cpp reads.
+  // The codes screen/window/web_backend.cpp reads.
   const PRESS = 0, KEY = 1, F10 = 2, EXPOSE = 4, HELP = 5, PAGE_UP = 6, PAGE_DOWN = 7, NAVIGATE = 8, MOTION = 9;
   // Event::Nav's order.
   const NAV = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Home: 6 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "screen/numbers.h"
+#include "screen/numbers/numbers.h"
 
 namespace tessaro::hegemon {
 

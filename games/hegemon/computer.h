@@ -4,7 +4,7 @@
 #include <array>
 
 #include "games/hegemon/rules.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro::hegemon {
 

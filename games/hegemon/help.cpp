@@ -1,7 +1,7 @@
 // The rules of Central Plain Hegemon for F1, as the game plays them.
 #include "games/hegemon/play.h"
 #include "games/hegemon/rules.h"
-#include "screen/language.h"
+#include "screen/language/language.h"
 
 namespace tessaro {
 

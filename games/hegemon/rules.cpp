@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-#include "screen/canvas.h"
-#include "screen/language.h"
-#include "screen/numbers.h"
+#include "screen/canvas/canvas.h"
+#include "screen/language/language.h"
+#include "screen/numbers/numbers.h"
 
 namespace tessaro::hegemon {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro::hegemon {
 

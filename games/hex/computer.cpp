@@ -4,7 +4,7 @@
 #include <cassert>
 #include <vector>
 
-#include "screen/numbers.h"
+#include "screen/numbers/numbers.h"
 
 namespace tessaro::hex {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "games/hex/rules.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro::hex {
 

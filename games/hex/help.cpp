@@ -4,7 +4,7 @@
 #include "games/hex/play.h"
 #include "games/hex/board.h"
 #include "games/hex/layout.h"
-#include "screen/language.h"
+#include "screen/language/language.h"
 #include "shell/help.h"
 
 namespace tessaro {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "screen/numbers.h"
+#include "screen/numbers/numbers.h"
 
 namespace tessaro::hex {
 

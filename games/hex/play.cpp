@@ -8,7 +8,7 @@
 #include "games/hex/board.h"
 #include "games/hex/computer.h"
 #include "games/hex/layout.h"
-#include "screen/numbers.h"
+#include "screen/numbers/numbers.h"
 #include "shell/shell.h"
 
 namespace tessaro {

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cstdlib>
 
-#include "screen/numbers.h"
+#include "screen/numbers/numbers.h"
 
 namespace tessaro::hex {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro::hex {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "games/noangle/rules.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro::noangle {
 

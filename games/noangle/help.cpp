@@ -1,6 +1,6 @@
 // The rules of No-Angle War for F1, as the game plays them.
 #include "games/noangle/play.h"
-#include "screen/language.h"
+#include "screen/language/language.h"
 
 namespace tessaro {
 

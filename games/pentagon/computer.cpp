@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "screen/numbers.h"
+#include "screen/numbers/numbers.h"
 
 namespace tessaro::pentagon {
 

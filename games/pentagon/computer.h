@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "games/pentagon/rules.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro::pentagon {
 

@@ -4,7 +4,7 @@
 #include "games/pentagon/map.h"
 #include "games/pentagon/play.h"
 #include "games/pentagon/phases.h"
-#include "screen/language.h"
+#include "screen/language/language.h"
 #include "screen/services.h"
 
 namespace tessaro {

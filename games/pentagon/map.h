@@ -3,7 +3,7 @@
 // its outline, its neighbours, and which region a click lands on.
 #include <array>
 
-#include "screen/canvas.h"
+#include "screen/canvas/canvas.h"
 
 namespace tessaro::pentagon {
 

@@ -7,7 +7,7 @@
 #include "games/pentagon/layout.h"
 #include "games/pentagon/play.h"
 #include "games/pentagon/rules.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 #include "shell/shell.h"
 
 namespace tessaro::pentagon {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "games/pentagon/map.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro::pentagon {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "games/sales/rules.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro::sales {
 

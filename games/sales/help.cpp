@@ -1,7 +1,7 @@
 // The rules of Exclusive Sales as F1 shows them.
 #include "games/sales/layout.h"
 #include "games/sales/play.h"
-#include "screen/language.h"
+#include "screen/language/language.h"
 
 namespace tessaro {
 

@@ -6,7 +6,7 @@
 
 #include "games/sales/computer.h"
 #include "games/sales/layout.h"
-#include "screen/numbers.h"
+#include "screen/numbers/numbers.h"
 #include "shell/help.h"
 #include "shell/shell.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "games/square/rules.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro::square {
 

@@ -1,7 +1,7 @@
 // The rules of Square War as F1 shows them.
 #include "games/square/layout.h"
 #include "games/square/play.h"
-#include "screen/language.h"
+#include "screen/language/language.h"
 #include "screen/services.h"
 
 namespace tessaro {

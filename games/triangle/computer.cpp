@@ -1,6 +1,6 @@
 #include "games/triangle/computer.h"
 
-#include "screen/numbers.h"
+#include "screen/numbers/numbers.h"
 
 namespace tessaro::triangle {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "games/triangle/rules.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro::triangle {
 

@@ -3,7 +3,7 @@
 
 #include "games/triangle/layout.h"
 #include "games/triangle/play.h"
-#include "screen/language.h"
+#include "screen/language/language.h"
 
 namespace tessaro {
 

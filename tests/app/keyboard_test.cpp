@@ -13,7 +13,7 @@
 
 #include "app/games.h"
 #include "games/hex/play.h"
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 #include "shell/title.h"
 #include "tests/support/golden.h"
 #include "tests/support/golden_scenarios.h"

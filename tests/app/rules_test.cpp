@@ -5,7 +5,7 @@
 #include "app/games.h"
 #include "games/pentagon/play.h"
 #include "games/square/play.h"
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 #include "shell/title.h"
 #include "tests/support/layout.h"
 #include "tests/support/rules_pages.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/games.h"
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 #include "tests/support/golden.h"
 
 namespace tessaro {

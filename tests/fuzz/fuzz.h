@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/canvas.h"
+#include "screen/canvas/canvas.h"
 
 namespace tessaro::fuzz {
 

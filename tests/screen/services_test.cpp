@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 #include "screen/services.h"
 
 namespace tessaro {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 #include "shell/help.h"
 #include "shell/shell.h"
 

@@ -1,7 +1,7 @@
 // The who-plays-first selector, click boxes and the shared texts and questions, headless.
 #include <gtest/gtest.h>
 
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 #include "shell/shell.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"

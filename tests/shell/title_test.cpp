@@ -1,7 +1,7 @@
 // The title screen and its menu, headless.
 #include <gtest/gtest.h>
 
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 #include "shell/title.h"
 #include "tests/support/golden.h"
 #include "tests/support/layout.h"

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "screen/canvas.h"
-#include "screen/catalogue.h"
-#include "screen/language.h"
+#include "screen/canvas/canvas.h"
+#include "screen/language/catalogue.h"
+#include "screen/language/language.h"
 
 namespace tessaro::testing {
 

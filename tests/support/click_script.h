@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "screen/backend.h"
-#include "screen/canvas.h"
+#include "screen/window/backend.h"
+#include "screen/canvas/canvas.h"
 
 namespace tessaro::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/frame.h"
+#include "screen/picture/frame.h"
 
 namespace tessaro::testing {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "screen/canvas.h"
+#include "screen/canvas/canvas.h"
 
 namespace tessaro::testing {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/backend.h"
+#include "screen/window/backend.h"
 
 namespace tessaro::testing {
 

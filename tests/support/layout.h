@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "screen/headless.h"
-#include "screen/language.h"
+#include "screen/window/headless.h"
+#include "screen/language/language.h"
 #include "screen/services.h"
 #include "tests/support/catalogues.h"
 

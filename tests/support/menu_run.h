@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 #include "shell/shell.h"
 #include "shell/title.h"
 #include "tests/support/golden_scenarios.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Pixel checks for screen tests.
-#include "screen/canvas.h"
+#include "screen/canvas/canvas.h"
 #include "shell/shell.h"
 
 namespace tessaro::testing {

@@ -23,7 +23,7 @@
 #include <tuple>
 #include <vector>
 
-#include "screen/headless.h"
+#include "screen/window/headless.h"
 #include "shell/shell.h"
 #include "shell/title.h"
 #include "tests/support/click_script.h"

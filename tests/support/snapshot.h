@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "screen/png.h"
+#include "screen/picture/png.h"
 
 namespace tessaro::testing {
 

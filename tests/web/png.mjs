@@ -1,4 +1,4 @@
-// Reads the 8-bit RGB PNGs the program's own writer makes (screen/png.cpp): width,
+// Reads the 8-bit RGB PNGs the program's own writer makes (screen/picture/png.cpp): width,
 // height and the RGB bytes row by row.
 import { readFileSync } from "node:fs";
 import { inflateSync } from "node:zlib";

@@ -14,9 +14,9 @@
 
 #include "app/games.h"
 #include "games/noangle/rules.h"
-#include "screen/headless.h"
-#include "screen/language.h"
-#include "screen/png.h"
+#include "screen/window/headless.h"
+#include "screen/language/language.h"
+#include "screen/picture/png.h"
 #include "shell/title.h"
 
 namespace tessaro {

@@ -3,7 +3,7 @@
 // edges. Used by the screen tests and the fuzz target alike.
 #include "games/hex/rules.h"
 #include "games/hex/layout.h"
-#include "screen/canvas.h"
+#include "screen/canvas/canvas.h"
 
 namespace tessaro::hex::testing {
 

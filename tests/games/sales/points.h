@@ -1,7 +1,7 @@
 #pragma once
 // Where Exclusive Sales' targets are: a point inside each box the tests, the fuzz target
 // and the benchmarks click.
-#include "screen/canvas.h"
+#include "screen/canvas/canvas.h"
 
 namespace tessaro::sales::testing {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "games/sales/rules.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 #include "tests/games/sales/boards.h"
 
 namespace tessaro::sales {

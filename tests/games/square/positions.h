@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "games/square/rules.h"
-#include "screen/random.h"
+#include "screen/numbers/random.h"
 
 namespace tessaro::square::testing {
 
