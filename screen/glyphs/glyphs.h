@@ -47,8 +47,8 @@ struct RenderedGlyph {
 };
 
 // Where glyphs come from: on the desktop the fonts themselves (FreeType and fontconfig,
-// glyph_fonts.cpp), in the page an atlas drawn from the same fonts by that same code when
-// the page is built (glyph_atlas.h). The cache in front of either is the same.
+// fonts.cpp, font_files.h), in the page an atlas drawn from the same fonts by that same code when
+// the page is built (atlas.h). The cache in front of either is the same.
 class GlyphSource {
 public:
     virtual ~GlyphSource() = default;
@@ -69,7 +69,7 @@ Glyph blankGlyph(char32_t ch, int sx, int sy);
 class GlyphCache {
 public:
     explicit GlyphCache(std::unique_ptr<GlyphSource> source);
-    // The desktop's fonts (glyph_fonts.cpp): finds both faces through fontconfig; throws
+    // The desktop's fonts (fonts.cpp): finds both faces through fontconfig; throws
     // FontError when either is missing.
     GlyphCache();
     // The same, finding the faces and rendering `ahead` in the background, so that this
