@@ -180,8 +180,9 @@ struct SdlBackend::Impl {
     GlyphCache& glyphs;
     SDL_Window* window = nullptr;
     // The window's own pixels (SDL's window surface), painted where the canvas changed and
-    // sent to the display by those rectangles alone.
-    FramePainter painter;
+    // sent to the display by those rectangles alone; a board redrawn whole for a stone or
+    // two sends only what differs.
+    FramePainter painter{{PixelOrder::Xrgb, true}};
     std::vector<std::uint32_t> staging;  // only for a window whose pixels are not 0x00RRGGBB
     std::vector<SDL_Rect> sent;
     // The size the window opened at, fitted once more when the window manager's frame
