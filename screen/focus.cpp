@@ -261,13 +261,29 @@ PixelRect focusFrameArea(const FocusShape& s) {
 }
 
 void drawFocusFrame(Canvas& cv, const FocusShape& s) {
+    // Above the text layer too: a glyph beside the target never crosses its frame.
+    auto put = [&cv](int x, int y, int colour) {
+        if (x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight) return;
+        cv.setPixel(x, y, colour);
+        cv.aboveText.push_back(y * kCanvasWidth + x);
+    };
+    cv.damage.add(focusFrameArea(s));
     const int out = reachOut(s);
     if (s.inside.empty()) {
         // A rectangle: each ring a box, the outermost at the edge of the frame's area.
         const PixelRect r = focusFrameArea(s);
         for (int i = 0; i < kRings; ++i) {
             const int in = kRings - 1 - i;  // from the area's edge
-            drawBox(cv, r.x + in, r.y + in, r.right() - 1 - in, r.bottom() - 1 - in, kFrameColours[i]);
+            const int x0 = r.x + in, y0 = r.y + in, x1 = r.right() - 1 - in, y1 = r.bottom() - 1 - in;
+            if (x1 < x0 || y1 < y0) continue;
+            for (int x = x0; x <= x1; ++x) {
+                put(x, y0, kFrameColours[i]);
+                put(x, y1, kFrameColours[i]);
+            }
+            for (int y = y0 + 1; y < y1; ++y) {
+                put(x0, y, kFrameColours[i]);
+                put(x1, y, kFrameColours[i]);
+            }
         }
         return;
     }
@@ -289,9 +305,8 @@ void drawFocusFrame(Canvas& cv, const FocusShape& s) {
             // those just in.
             const int ring = own(x, y) ? 1 - toOutside[k] : toShape[k];
             const int i = ring - firstRing(s);
-            if (i >= 0 && i < kRings) cv.setPixel(area.x + x, area.y + y, kFrameColours[i]);
+            if (i >= 0 && i < kRings) put(area.x + x, area.y + y, kFrameColours[i]);
         }
-    cv.damage.add(focusFrameArea(s));
 }
 
 }  // namespace tessaro

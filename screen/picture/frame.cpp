@@ -1,6 +1,7 @@
 #include "screen/picture/frame.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace tessaro {
@@ -255,6 +256,16 @@ const Damage& FramePainter::differences(const Canvas& canvas, const Damage& dama
                                                      : std::pair{std::min(span.first, lo), std::max(span.second, hi)};
                 }
             }
+        // Where a frame above the text is or was, a pixel may show otherwise over the same
+        // canvas pixel.
+        for (const std::vector<int>* above : std::array<const std::vector<int>*, 2>{&canvas.aboveText, &shown.aboveText})
+            for (int i : *above) {
+                const int x = i % kCanvasWidth, y = i / kCanvasWidth;
+                if (x < r.x || x >= r.right() || y < r.y || y >= r.bottom()) continue;
+                std::pair<int, int>& span = spans_[y];
+                span = span.first == span.second ? std::pair{x, x + 1}
+                                                 : std::pair{std::min(span.first, x), std::max(span.second, x + 1)};
+            }
         // Each run of rows that differ, as one rectangle.
         for (int y = r.y; y < r.bottom();) {
             if (spans_[y].first == spans_[y].second) {
@@ -280,6 +291,7 @@ const Damage& FramePainter::differences(const Canvas& canvas, const Damage& dama
             for (int col = r.x / kCellWidth; col <= (r.right() - 1) / kCellWidth; ++col)
                 shown.cell(col, row) = canvas.cell(col, row);
     }
+    shown.aboveText = canvas.aboveText;
     return differences_;
 }
 

@@ -1,9 +1,12 @@
 // Targets found from a hit test alone, and the arrows' way between them.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "screen/focus.h"
+#include "screen/glyphs/glyphs.h"
+#include "tests/support/frame_check.h"
 
 namespace tessaro {
 namespace {
@@ -60,6 +63,43 @@ TEST(FocusTargets, TheArrowsKeepToTheirLineOverOffsetCells) {
     EXPECT_EQ(moveFocus(cells, focusOn(cells, 31), Event::Nav::Next).index, 0) << "Tab goes round";
     EXPECT_EQ(moveFocus(cells, focusOn(cells, 0), Event::Nav::Previous).index, 31);
     EXPECT_EQ(moveFocus(cells, at, Event::Nav::First).index, 0);
+}
+
+// A frame whose rings cross a line of text shows above its glyphs, composed whole or
+// painted by rectangle as the window and the page paint it, as it comes and as it goes;
+// a black ring over a glyph on black too, where the canvas pixel under it does not change.
+TEST(FocusFrame, ShowsAboveTheTextWhereverItIsPainted) {
+    GlyphCache& glyphs = GlyphCache::shared();
+    auto game = std::make_unique<Canvas>();
+    for (int row = 4; row <= 7; ++row) putText(*game, 10, row, U"８８８８８８８８", kTextYellow);
+    game->damage.clear();
+    const FocusShape shape{{100, 85, 60, 40}, {}};
+    auto view = std::make_unique<Canvas>(*game);
+    drawFocusFrame(*view, shape);
+    ASSERT_FALSE(view->aboveText.empty());
+
+    std::vector<std::uint32_t> out(kCanvasWidth * kCanvasHeight);
+    auto inkCrossed = [&](const Canvas& cv) {
+        compose(cv, glyphs, out.data());
+        int crossed = 0;
+        for (int i : view->aboveText)
+            crossed += out[static_cast<std::size_t>(i)] != packPixel(kGraphicsPalette[view->pixels[static_cast<std::size_t>(i)]], PixelOrder::Xrgb);
+        return crossed;
+    };
+    Canvas under = *view;
+    under.aboveText.clear();
+    ASSERT_GT(inkCrossed(under), 0) << "the text must cross the frame for the test to show anything";
+    EXPECT_EQ(inkCrossed(*view), 0);
+
+    for (const FramePainter::Options options :
+         {FramePainter::Options{}, FramePainter::Options{.order = PixelOrder::Rgba, .onlyWhatDiffers = true}}) {
+        testing::FrameCheck check({{640, 432}, {1920, 1296}, {500, 400}}, glyphs, options);
+        Damage area;
+        area.add(focusFrameArea(shape));
+        ASSERT_EQ(check.present(*game, Damage::everything()), "");
+        ASSERT_EQ(check.present(*view, area), "") << "the frame comes";
+        ASSERT_EQ(check.present(*game, area), "") << "the frame goes";
+    }
 }
 
 }  // namespace
