@@ -261,13 +261,11 @@ PixelRect focusFrameArea(const FocusShape& s) {
 }
 
 void drawFocusFrame(Canvas& cv, const FocusShape& s) {
-    // Above the text layer too: a glyph beside the target never crosses its frame.
-    auto put = [&cv](int x, int y, int colour) {
-        if (x < 0 || y < 0 || x >= kCanvasWidth || y >= kCanvasHeight) return;
-        cv.setPixel(x, y, colour);
-        cv.aboveText.push_back(y * kCanvasWidth + x);
+    // Above the text layer too, run by run: a glyph beside the target never crosses its frame.
+    auto above = [&cv](int x, int y, int w) {
+        const PixelRect run = intersect({x, y, w, 1}, {0, 0, kCanvasWidth, kCanvasHeight});
+        if (!run.empty()) cv.aboveText.push_back(run);
     };
-    cv.damage.add(focusFrameArea(s));
     const int out = reachOut(s);
     if (s.inside.empty()) {
         // A rectangle: each ring a box, the outermost at the edge of the frame's area.
@@ -275,14 +273,15 @@ void drawFocusFrame(Canvas& cv, const FocusShape& s) {
         for (int i = 0; i < kRings; ++i) {
             const int in = kRings - 1 - i;  // from the area's edge
             const int x0 = r.x + in, y0 = r.y + in, x1 = r.right() - 1 - in, y1 = r.bottom() - 1 - in;
-            if (x1 < x0 || y1 < y0) continue;
-            for (int x = x0; x <= x1; ++x) {
-                put(x, y0, kFrameColours[i]);
-                put(x, y1, kFrameColours[i]);
-            }
-            for (int y = y0 + 1; y < y1; ++y) {
-                put(x0, y, kFrameColours[i]);
-                put(x1, y, kFrameColours[i]);
+            drawBox(cv, x0, y0, x1, y1, kFrameColours[i]);
+        }
+        // The rings' tops and bottoms fill whole rows; between them, their sides.
+        for (int y = r.y; y < r.bottom(); ++y) {
+            if (y - r.y < kRings || r.bottom() - 1 - y < kRings) {
+                above(r.x, y, r.w);
+            } else {
+                above(r.x, y, kRings);
+                above(r.right() - kRings, y, kRings);
             }
         }
         return;
@@ -298,15 +297,27 @@ void drawFocusFrame(Canvas& cv, const FocusShape& s) {
     const std::vector<int> toShape = distances(area.w, area.h, out, own);
     const std::vector<int> toOutside =
         distances(area.w, area.h, kRingsInside + 1, [&own](int x, int y) { return !own(x, y); });
-    for (int y = 0; y < area.h; ++y)
-        for (int x = 0; x < area.w; ++x) {
-            const std::size_t k = static_cast<std::size_t>(y * area.w + x);
-            // Rings are numbered by where they lie: 0 the edge, 1 the pixels just out, -1
-            // those just in.
-            const int ring = own(x, y) ? 1 - toOutside[k] : toShape[k];
-            const int i = ring - firstRing(s);
-            if (i >= 0 && i < kRings) put(area.x + x, area.y + y, kFrameColours[i]);
+    for (int y = 0; y < area.h; ++y) {
+        int runStart = -1;
+        for (int x = 0; x <= area.w; ++x) {
+            int i = -1;
+            if (x < area.w) {
+                const std::size_t k = static_cast<std::size_t>(y * area.w + x);
+                // Rings are numbered by where they lie: 0 the edge, 1 the pixels just out,
+                // -1 those just in.
+                const int ring = own(x, y) ? 1 - toOutside[k] : toShape[k];
+                i = ring - firstRing(s);
+            }
+            if (i >= 0 && i < kRings) {
+                cv.setPixel(area.x + x, area.y + y, kFrameColours[i]);
+                if (runStart < 0) runStart = x;
+            } else if (runStart >= 0) {
+                above(area.x + runStart, area.y + y, x - runStart);
+                runStart = -1;
+            }
         }
+    }
+    cv.damage.add(focusFrameArea(s));
 }
 
 }  // namespace tessaro

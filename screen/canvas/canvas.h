@@ -58,9 +58,9 @@ struct Canvas {
     // primitives and putText mark what they touch; writing to pixels or text directly
     // (setPixel included) marks nothing.
     Damage damage = Damage::everything();
-    // Graphics pixels shown above the text layer (indices into pixels). Only the keyboard's
+    // Runs of graphics pixels shown above the text layer, one row each. Only the keyboard's
     // focus frame, on a copy of the game's canvas, has them, so that no glyph crosses it.
-    std::vector<int> aboveText;
+    std::vector<PixelRect> aboveText;
 
     std::uint8_t pixel(int x, int y) const { return pixels[y * kCanvasWidth + x]; }
     void setPixel(int x, int y, int c) {

@@ -235,10 +235,11 @@ void compose(const Canvas& cv, GlyphCache& glyphs, std::uint32_t* out, PixelRect
             }
         }
     }
-    for (int i : cv.aboveText) {
-        const int x = i % kCanvasWidth, y = i / kCanvasWidth;
-        if (x >= area.x && x < area.right() && y >= area.y && y < area.bottom())
-            paletteToRgbScalar(cv.pixels.data() + i, out + i, 1, order);
+    for (const PixelRect& run : cv.aboveText) {
+        const PixelRect r = intersect(run, area);
+        if (r.empty()) continue;
+        const int at = r.y * kCanvasWidth + r.x;
+        paletteToRgbScalar(cv.pixels.data() + at, out + at, r.w, order);
     }
 }
 

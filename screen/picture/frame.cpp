@@ -258,13 +258,14 @@ const Damage& FramePainter::differences(const Canvas& canvas, const Damage& dama
             }
         // Where a frame above the text is or was, a pixel may show otherwise over the same
         // canvas pixel.
-        for (const std::vector<int>* above : std::array<const std::vector<int>*, 2>{&canvas.aboveText, &shown.aboveText})
-            for (int i : *above) {
-                const int x = i % kCanvasWidth, y = i / kCanvasWidth;
-                if (x < r.x || x >= r.right() || y < r.y || y >= r.bottom()) continue;
-                std::pair<int, int>& span = spans_[y];
-                span = span.first == span.second ? std::pair{x, x + 1}
-                                                 : std::pair{std::min(span.first, x), std::max(span.second, x + 1)};
+        for (const std::vector<PixelRect>* above : std::array<const std::vector<PixelRect>*, 2>{&canvas.aboveText, &shown.aboveText})
+            for (const PixelRect& run : *above) {
+                const PixelRect in = intersect(run, r);
+                if (in.empty()) continue;
+                std::pair<int, int>& span = spans_[in.y];
+                span = span.first == span.second
+                           ? std::pair{in.x, in.right()}
+                           : std::pair{std::min(span.first, in.x), std::max(span.second, in.right())};
             }
         // Each run of rows that differ, as one rectangle.
         for (int y = r.y; y < r.bottom();) {

@@ -82,8 +82,11 @@ TEST(FocusFrame, ShowsAboveTheTextWhereverItIsPainted) {
     auto inkCrossed = [&](const Canvas& cv) {
         compose(cv, glyphs, out.data());
         int crossed = 0;
-        for (int i : view->aboveText)
-            crossed += out[static_cast<std::size_t>(i)] != packPixel(kGraphicsPalette[view->pixels[static_cast<std::size_t>(i)]], PixelOrder::Xrgb);
+        for (const PixelRect& run : view->aboveText)
+            for (int x = run.x; x < run.right(); ++x) {
+                const std::size_t i = static_cast<std::size_t>(run.y * kCanvasWidth + x);
+                crossed += out[i] != packPixel(kGraphicsPalette[view->pixels[i]], PixelOrder::Xrgb);
+            }
         return crossed;
     };
     Canvas under = *view;
