@@ -7,6 +7,9 @@
 //
 //   screen_hashes [--games N] [--seed S] [--steps W] [--lang CODE] [--only NAME]
 //
+// What a game keeps until the program ends carries on to the games after it in the same
+// run, as it would for a player: compare figures printed by the same command line.
+//
 // Each of the N games of a kind starts from its first screen with seeds S, S + 1, ...; a
 // game that goes on longer (its player keeps asking for more, or the computers play on) is
 // ended after W steps, waits and pauses together. At a wait the player
