@@ -127,6 +127,14 @@ std::vector<Scenario> scenarios() {
                        if (wait < 3) return first[wait];
                        return wait < 400 ? noAngleAsAPerson(s) : std::nullopt;
                    }});
+    // The keyboard on Pentagon War's map: its frame moved over the regions, crossing their
+    // soldier numbers, and a base chosen with Enter.
+    out.push_back({"keys-pentagon", "ja",
+                   inputs({press(kMenuBox[1]), Event::press(113, 109), Event::press(64 * 2 + 96, 109),
+                           Event::press(264, 224), Event::press(405, 260), Event::navigate(Event::Nav::Next),
+                           Event::navigate(Event::Nav::Down), Event::navigate(Event::Nav::Down),
+                           Event::navigate(Event::Nav::Right), Event::navigate(Event::Nav::Right),
+                           Event::activate()})});
     // Central Plain Hegemon is always a person's: its armies clicked in turn.
     std::vector<Point> armies;
     for (int k = 1; k <= 10; ++k) armies.push_back({32 * k + 24, 412});
@@ -151,6 +159,13 @@ std::string eventJson(const std::optional<Event>& ev) {
     case Event::Type::PageUp: return "{\"key\": \"PageUp\"}";
     case Event::Type::F10: return "{\"key\": \"F10\"}";
     case Event::Type::Key: return ev->key == '\x1b' ? "{\"key\": \"Escape\"}" : "null";
+    case Event::Type::Navigate: {
+        // The page's names of the keys (Shift+Tab has none here: no scenario uses it).
+        static constexpr const char* kKeys[] = {"ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown",
+                                                "Tab",       nullptr,      "Home",    "Enter"};
+        const char* key = kKeys[static_cast<int>(ev->nav)];
+        return key ? std::string("{\"key\": \"") + key + "\"}" : "null";
+    }
     default: return "null";
     }
 }
