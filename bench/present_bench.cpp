@@ -45,7 +45,7 @@ public:
 private:
     std::vector<std::uint32_t> pixels_;
     PixelTarget target_;
-    FramePainter painter_{{PixelOrder::Xrgb, true}};  // as the window paints
+    FramePainter painter_{{.onlyWhatDiffers = true}};  // as the window paints
 };
 
 class InWindow : public Presenter {

@@ -182,7 +182,7 @@ struct SdlBackend::Impl {
     // The window's own pixels (SDL's window surface), painted where the canvas changed and
     // sent to the display by those rectangles alone; a board redrawn whole for a stone or
     // two sends only what differs.
-    FramePainter painter{{PixelOrder::Xrgb, true}};
+    FramePainter painter{{.onlyWhatDiffers = true}};
     std::vector<std::uint32_t> staging;  // only for a window whose pixels are not 0x00RRGGBB
     std::vector<SDL_Rect> sent;
     // The size the window opened at, fitted once more when the window manager's frame
